@@ -1,0 +1,88 @@
+#include "app/Unit2.h"
+
+#include "quiz/SiteAddress.h"
+#include "quiz/Title.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Shell.h"
+#include "toolkit/SystemColors.h"
+
+namespace {
+
+const QString creditLine = QStringLiteral("Программа создана  ") + QStringLiteral("Андреем Соколовым") +
+                           QStringLiteral(" специально для посетителей сайта    ORVANTEL .");
+
+tk::StaticText* makeTerms(QWidget* parent, QRect place, const QString& text)
+{
+    auto* terms = new tk::StaticText(parent, place.x(), place.y(), place.width(), place.height());
+    terms->setFont(tk::makeFont(QStringLiteral("Times New Roman"), 13));
+    terms->setTextColour(tk::blue);
+    terms->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    terms->setWordWrap(true);
+    terms->setText(text);
+    return terms;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentre)
+{
+    setCaption(QStringLiteral("О программе"));
+    setColour(tk::activeCaptionGradient());
+
+    Panel1 = new tk::Panel(this, 8, 8, 345, 465);
+    Panel1->setColour(tk::skyBlue);
+    Panel1->setBevels(tk::Panel::Bevel::Raised, tk::Panel::Bevel::Raised);
+
+    Image1 = new tk::PictureBox(Panel1, 47, 12, 250, 41);
+    Image1->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/logo.jpg")));
+    Image1->setCentred(true);
+    Image1->setAccessibleName(QStringLiteral("ORVANTEL"));
+
+    ProductName = new tk::Label(Panel1, 104, 75, 133, 21);
+    ProductName->setFont(tk::makeFont(QStringLiteral("Times New Roman"), 19));
+    ProductName->setTextColour(tk::navy);
+    ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ProductName->setWordWrap(true);
+    ProductName->setText(Title + QStringLiteral(" "));
+    ProductName->setAutoSize(true);
+
+    Label1 = new tk::Label(Panel1, 64, 114, 216, 39);
+    Label1->setFont(tk::makeFont(QStringLiteral("MS Sans Serif"), 11));
+    Label1->setTextColour(tk::blue);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setText(creditLine);
+
+    Image2 = new tk::PictureBox(Panel1, 164, 168, 16, 16);
+    Image2->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/emblem.ico")));
+    Image2->setAccessibleName(QStringLiteral("ORVANTEL"));
+
+    StaticText1 = makeTerms(Panel1, {56, 199, 233, 33},
+                            QStringLiteral("Эта программа распространяется по принципу  \"as is\" (\"как есть\").  "));
+    StaticText2 = makeTerms(Panel1, {73, 241, 199, 89}, QStringLiteral(" "));
+    StaticText3 = makeTerms(Panel1, {72, 342, 201, 83}, QStringLiteral("         "));
+
+    BitBtn1 = new tk::Button(Panel1, 76, 429, 193, 25);
+    BitBtn1->setCaption(QStringLiteral("Перейти на сайт ORVANTEL "));
+    BitBtn1->setFont(tk::makeFont(QStringLiteral("Times New Roman"), 13, true, true));
+    BitBtn1->setTextColour(tk::blue);
+
+    OKButton = new tk::Button(this, 143, 484, 75, 25);
+    OKButton->setCaption(QStringLiteral("OK"));
+    OKButton->setWindowDefault(true);
+
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
+}
+
+void TAboutBox::OKButtonClick()
+{
+    Close();
+}
+
+void TAboutBox::BitBtn1Click()
+{
+    // Whether or not a browser starts, the window closes and nothing is reported.
+    tk::ShellExecuteA(this, nullptr, SiteAddress, nullptr, nullptr, tk::SW_SHOW);
+    Close();
+}

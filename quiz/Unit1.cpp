@@ -1,0 +1,144 @@
+#include "quiz/Unit1.h"
+
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "quiz/SiteAddress.h"
+#include "quiz/Title.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/SystemColors.h"
+
+namespace {
+
+const QString questionText =
+    QStringLiteral("1. Этот александрийский богослов в 249 году написал восемь книг «Против Цельса», не утративших "
+                   "своего значения и поныне. Его доказательства божественности Христа и истинности Боговоплощения по "
+                   "сей день приводят и современные богословы.");
+
+QFont questionFont()
+{
+    return tk::makeFont(QStringLiteral("Times New Roman"), 16, true);
+}
+
+QFont buttonFont()
+{
+    return tk::makeFont(QStringLiteral("SkazkaForSerge"), 16);
+}
+
+tk::Button* makeButton(QWidget* parent, QRect place, const QString& caption, const QColor& colour)
+{
+    auto* button = new tk::Button(parent, place.x(), place.y(), place.width(), place.height());
+    button->setCaption(caption);
+    button->setFont(buttonFont());
+    button->setTextColour(colour);
+    return button;
+}
+
+tk::RadioButton* makeOption(QWidget* parent, QRect place, const QString& caption)
+{
+    auto* option = new tk::RadioButton(parent, place.x(), place.y(), place.width(), place.height());
+    option->setCaption(caption);
+    option->setFont(questionFont());
+    option->setTextColour(tk::navy);
+    return option;
+}
+
+} // namespace
+
+TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre)
+{
+    setCaption(QStringLiteral("  ") + Title + QStringLiteral("   ") + QLatin1String(SiteAddress));
+    setColour(tk::inactiveCaptionGradient());
+
+    Panel1 = new tk::Panel(this, 24, 0, 209, 505);
+    Panel1->setColour(tk::activeCaptionGradient());
+    BitBtn1 = makeButton(Panel1, {128, 472, 75, 25}, QStringLiteral("Выход"), tk::red);
+    BitBtn2 = makeButton(Panel1, {8, 472, 113, 25}, QStringLiteral("О программе"), tk::navy);
+    Image1 = new tk::PictureBox(Panel1, 16, 8, 177, 449);
+    Image1->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/banner.jpg")));
+
+    Panel2 = new tk::Panel(this, 248, 8, 417, 129);
+    Panel2->setColour(tk::skyBlue);
+
+    RadioButton1 = makeOption(this, {248, 240, 377, 17}, QStringLiteral("Ориген"));
+    RadioButton2 = makeOption(this, {248, 332, 385, 17}, QStringLiteral("Августин"));
+    RadioButton3 = makeOption(this, {248, 424, 393, 17}, QStringLiteral("Климент"));
+    BitBtn3 = makeButton(this, {568, 472, 89, 25}, QStringLiteral("Дальше"), tk::navy);
+
+    StaticText1 = new tk::StaticText(Panel2, 16, 8, 385, 113);
+    styleQuestionText(StaticText1);
+    StaticText1->setText(questionText);
+
+    Label7 = new tk::Label(this, 408, 152, 137, 19);
+    Label7->setFont(questionFont());
+    Label7->setTextColour(tk::navy);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+}
+
+QString TForm1::questionCaption()
+{
+    return QStringLiteral("  ") + Title + QStringLiteral("     ") + QLatin1String(SiteAddress);
+}
+
+void TForm1::styleQuestionText(tk::StaticText* text)
+{
+    text->setFont(questionFont());
+    text->setTextColour(tk::navy);
+    text->setWordWrap(true);
+}
+
+void TForm1::FormActivate()
+{
+    if (const auto text = ScoreText(Score))
+        Label7->setText(*text);
+}
+
+void TForm1::BitBtn1Click()
+{
+    // Closing the main window ends the program once this handler returns; closing this
+    // window as well only hides it.
+    if (Form1)
+        Form1->Close();
+    Close();
+}
+
+void TForm1::BitBtn2Click()
+{
+    if (AboutBox)
+        AboutBox->Show();
+}
+
+void TForm1::BitBtn3Click()
+{
+    Next(RadioButton1, Form3, Removal::Hide);
+}
+
+void TForm1::FormCloseBox()
+{
+    // With earlier questions hidden, a window closed by its frame would leave a program
+    // running with nothing on screen, so the close box ends the program like "Выход".
+    BitBtn1Click();
+}
+
+void TForm1::Next(tk::RadioButton* correct, tk::Form* successor, Removal removal)
+{
+    try {
+        if (!RadioButton1->isChecked() && !RadioButton2->isChecked() && !RadioButton3->isChecked()) {
+            tk::MessageBox::show(this, QStringLiteral("Сделай выбор!"));
+            return;
+        }
+        if (correct->isChecked())
+            ++Score;
+        if (successor)
+            successor->Show();
+        if (removal == Removal::Hide)
+            Hide();
+        else
+            Close();
+    } catch (...) {
+        // A step that fails leaves the window as it is at that point; nothing is reported.
+    }
+}

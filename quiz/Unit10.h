@@ -1,0 +1,11 @@
+#pragma once
+
+#include "quiz/Unit1.h"
+
+// Question 9.
+class TForm10 : public TForm1
+{
+public:
+    TForm10();
+    void BitBtn3Click() override;
+};

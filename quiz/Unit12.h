@@ -1,0 +1,11 @@
+#pragma once
+
+#include "quiz/Unit1.h"
+
+// Question 11.
+class TForm12 : public TForm1
+{
+public:
+    TForm12();
+    void BitBtn3Click() override;
+};

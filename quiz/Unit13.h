@@ -1,0 +1,11 @@
+#pragma once
+
+#include "quiz/Unit1.h"
+
+// Question 12.
+class TForm13 : public TForm1
+{
+public:
+    TForm13();
+    void BitBtn3Click() override;
+};

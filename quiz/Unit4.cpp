@@ -1,0 +1,21 @@
+#include "quiz/Unit4.h"
+
+#include "quiz/Forms.h"
+
+TForm4::TForm4()
+{
+    setCaption(questionCaption());
+    StaticText2->setGeometry(8, 8, 393, 113);
+    StaticText2->setText(
+        QStringLiteral("3. Этот александрийский пресвитер учил, что Христос, второе лицо Святой Троицы, не единосущен "
+                       "Отцу, а сотворен Им. Его учение осуждено как ересь на Первом Вселенском соборе (Никея, 325) и "
+                       "на Втором (Константинополь, 381). Кто он?"));
+    RadioButton1->setCaption(QStringLiteral("Пелагий"));
+    RadioButton2->setCaption(QStringLiteral("Арий"));
+    RadioButton3->setCaption(QStringLiteral("Заратустра"));
+}
+
+void TForm4::BitBtn3Click()
+{
+    Next(RadioButton2, Form5, Removal::Close);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "quiz/Unit1.h"
+
+// Question 6.
+class TForm7 : public TForm1
+{
+public:
+    TForm7();
+    void BitBtn3Click() override;
+};

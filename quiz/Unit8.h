@@ -1,0 +1,11 @@
+#pragma once
+
+#include "quiz/Unit1.h"
+
+// Question 7.
+class TForm8 : public TForm1
+{
+public:
+    TForm8();
+    void BitBtn3Click() override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "quiz/Unit1.h"
+
+// Question 8.
+class TForm9 : public TForm1
+{
+public:
+    TForm9();
+    void BitBtn3Click() override;
+};

@@ -1,0 +1,22 @@
+# Debian packages the project needs, and a function that installs the missing ones.
+# Sourced by run.sh and test.sh.
+
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev"
+RUN_PACKAGES="fonts-liberation2 fonts-triod-postnaja fonts-dejavu-core xdg-utils"
+TEST_PACKAGES="libgtest-dev python3 xvfb openbox xdotool x11-utils x11-xserver-utils libjpeg-turbo-progs imagemagick"
+
+install_missing() {
+    local missing=""
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+}

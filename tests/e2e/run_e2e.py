@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""The built program on a real X server (Xvfb) with a real window manager (openbox)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession, missing_tools, read_ppm  # noqa: E402
+
+PROGRAM = None
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+SITE = "http://orvantel.example/"
+FIRST_CAPTION = "  Тиверон   " + SITE
+LATER_CAPTION = "  Тиверон     " + SITE
+CORRECT = [1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1]
+OPTION_TOPS = [240, 332, 424]
+
+
+def centred(area, size):
+    return max(0, (area - size) // 2)
+
+
+class Program:
+    def __init__(self, session, args=(), env=None):
+        self.session = session
+        self.process = subprocess.Popen([PROGRAM, *args], env=env or session.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+        self.window = self.wait_for_window(FIRST_CAPTION)
+
+    def windows(self):
+        return self.session.visible_windows(self.process.pid)
+
+    def wait_for_window(self, caption):
+        def found():
+            for w in self.windows():
+                if self.session.title(w) == caption and self.session.frame_extents(w):
+                    return w
+            return None
+        window = self.session.wait_for(found, 15, f"window {caption!r}")
+        time.sleep(0.3)  # let it paint
+        return window
+
+    def wait_for_only_window(self, caption):
+        def only():
+            ws = self.windows()
+            return ws[0] if len(ws) == 1 and self.session.title(ws[0]) == caption else None
+        window = self.session.wait_for(only, 15, f"only window {caption!r}")
+        time.sleep(0.2)
+        return window
+
+    def finish(self, seconds=10):
+        try:
+            out, err = self.process.communicate(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise AssertionError("the program did not end")
+        return self.process.returncode, err.decode()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def click(self, x, y):
+        self.session.click(self.window, x, y)
+
+    def choose_and_next(self, option):
+        self.click(256, OPTION_TOPS[option - 1] + 8)
+        time.sleep(0.1)
+        self.click(612, 484)
+
+    def press_exit(self):
+        self.click(189, 484)
+
+    def press_about(self):
+        self.click(88, 484)
+
+    def close_box(self, window):
+        x, y, w, _ = self.session.geometry(window)
+        left, right, top, _ = self.session.frame_extents(window)
+        # openbox puts the close box at the right end of the title bar.
+        self.session.click_screen(x + w + right - 10, y - top // 2)
+
+
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession()
+        self.programs = []
+
+    def tearDown(self):
+        for program in self.programs:
+            program.stop()
+        self.session.close()
+
+    def start(self, *args, env=None):
+        program = Program(self.session, args, env)
+        self.programs.append(program)
+        return program
+
+    def assertCentredOnScreen(self, window):
+        x, y, w, h = self.session.geometry(window)
+        left, right, top, bottom = self.session.frame_extents(window)
+        outer_w, outer_h = w + left + right, h + top + bottom
+        self.assertEqual((x - left, y - top), (centred(self.session.width, outer_w), centred(self.session.height, outer_h)))
+
+    def test_starts_with_one_centred_window_showing_the_banner(self):
+        program = self.start()
+        windows = program.windows()
+        self.assertEqual(len(windows), 1)
+        self.assertEqual(self.session.title(windows[0]), FIRST_CAPTION)
+        x, y, w, h = self.session.geometry(program.window)
+        self.assertEqual((w, h), (679, 505))
+        self.assertCentredOnScreen(program.window)
+        # The banner, pixel for pixel as libjpeg decodes it, top 449 rows.
+        reference = subprocess.run(["djpeg", "-dct", "float", "-ppm", os.path.join(ASSETS, "banner.jpg")],
+                                   stdout=subprocess.PIPE, check=True).stdout
+        width, height, pixels = read_ppm(reference)
+        self.assertEqual((width, height), (177, 450))
+        banner = pixels[:177 * 449 * 3]
+        self.assertEqual(self.session.grab(x + 40, y + 8, 177, 449), banner)
+
+    def test_command_line_changes_nothing(self):
+        plain = self.start()
+        geometry = self.session.geometry(plain.window)
+        x, y, w, h = geometry
+        pixels = self.session.grab(x, y, w, h)
+        plain.press_exit()
+        self.assertEqual(plain.finish()[0], 0)
+        for args in (["-style", "fusion"], ["-reverse"], ["-qwindowgeometry", "200x200+0+0"]):
+            with self.subTest(args=args):
+                other = self.start(*args)
+                self.assertEqual(self.session.geometry(other.window), geometry)
+                self.assertEqual(self.session.grab(x, y, w, h), pixels)
+                other.press_exit()
+                self.assertEqual(other.finish()[0], 0)
+
+    def test_exit_enter_and_close_box_end_with_status_0(self):
+        for way in ("click on Выход", "Enter", "Space", "close box"):
+            with self.subTest(way=way):
+                program = self.start()
+                if way == "click on Выход":
+                    program.press_exit()
+                elif way == "close box":
+                    program.close_box(program.window)
+                else:
+                    self.session.key(program.window, "Return" if way == "Enter" else "space")
+                code, err = program.finish()
+                self.assertEqual(code, 0)
+                self.assertEqual(err, "")
+
+    def test_message_box_is_centred_on_the_screen(self):
+        program = self.start()
+        program.click(612, 484)  # Дальше with nothing chosen
+        box = program.wait_for_window("Information")
+        self.assertCentredOnScreen(box)
+        self.session.key(box, "Return")
+        program.wait_for_only_window(FIRST_CAPTION)
+        program.press_exit()
+        self.assertEqual(program.finish()[0], 0)
+
+    def run_quiz(self, program, answers):
+        for number, option in enumerate(answers, start=1):
+            program.choose_and_next(option)
+            caption = LATER_CAPTION
+            program.window = program.wait_for_only_window(caption)
+            x, y, w, h = self.session.geometry(program.window)
+            self.assertEqual((w, h), (679, 505), f"after question {number}")
+
+    def test_whole_run_to_the_results(self):
+        program = self.start()
+        self.run_quiz(program, CORRECT)
+        x, y, _, _ = self.session.geometry(program.window)
+        # The clergyman's picture at its place: not the window's plain grey.
+        picture = self.session.grab(x + 352, y + 232, 200, 217)
+        self.assertGreater(len(set(picture[i:i + 3] for i in range(0, len(picture), 3))), 50)
+        self.session.screenshot(os.path.join(tempfile.gettempdir(), "tiveron-results.png"))
+        program.press_exit()
+        self.assertEqual(program.finish()[0], 0)
+
+    def test_close_box_on_later_windows_ends_with_status_0(self):
+        for answers in ([1, 2], CORRECT):
+            with self.subTest(questions=len(answers)):
+                program = self.start()
+                self.run_quiz(program, answers)
+                program.close_box(program.window)
+                self.assertEqual(program.finish()[0], 0)
+
+    def test_about_link_hands_the_site_to_the_browser(self):
+        received = os.path.join(self.session.home, "received")
+        browser = os.path.join(self.session.home, "fake-browser")
+        with open(browser, "w") as f:
+            f.write(f"#!/bin/sh\nprintf '%s' \"$1\" > {received}\n")
+        os.chmod(browser, 0o755)
+        applications = os.path.join(self.session.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications)
+        with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Fake browser\n"
+                    f"Exec={browser} %u\nMimeType=x-scheme-handler/http;\n")
+        os.makedirs(self.session.env["XDG_CONFIG_HOME"])
+        with open(os.path.join(self.session.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n")
+        env = dict(self.session.env, BROWSER=browser)
+
+        program = self.start(env=env)
+        program.press_about()
+        about = program.wait_for_window("О программе")
+        self.assertCentredOnScreen(about)
+        self.session.key(about, "Return")  # the link button has the focus
+        def browser_got():
+            if os.path.exists(received):
+                with open(received) as f:
+                    return f.read()
+            return None
+        self.assertEqual(self.session.wait_for(browser_got, 10, "the browser"), SITE)
+        program.wait_for_only_window(FIRST_CAPTION)
+        program.press_exit()
+        code, err = program.finish()
+        self.assertEqual((code, err), (0, ""))
+
+    def test_no_display_is_one_line_and_status_1(self):
+        env = {k: v for k, v in self.session.env.items() if k != "DISPLAY"}
+        process = subprocess.run([PROGRAM], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
+        self.assertEqual(process.returncode, 1)
+        lines = process.stderr.decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("display", lines[0])
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    missing = missing_tools()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(77)
+    unittest.main(verbosity=2)

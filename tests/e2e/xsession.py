@@ -1,0 +1,132 @@
+"""A private X server with a window manager, and small helpers to look at and drive windows."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+def missing_tools():
+    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "import") if shutil.which(t) is None]
+
+
+def read_ppm(data):
+    """Width, height and RGB bytes of a binary PPM (P6) image."""
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+class XSession:
+    def __init__(self, width=1280, height=1024, dpi=None):
+        self.width, self.height = width, height
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-noreset", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_fd)
+        self.display = ":" + number.decode().strip()
+        self.home = tempfile.mkdtemp(prefix="tiveron-home-")
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"))
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "BROWSER"):
+            self.env.pop(name, None)
+        if dpi:
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n".encode(), env=self.env, check=True)
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 10, "window manager")
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def _root_has(self, atom):
+        out = self.run(["xprop", "-root", atom])
+        return "not found" not in out and "no such atom" not in out
+
+    def run(self, args, check=False):
+        return subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                              check=check).stdout
+
+    @staticmethod
+    def wait_for(condition, seconds, what):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    # Windows
+
+    def visible_windows(self, pid=None):
+        args = ["xdotool", "search", "--onlyvisible"] + (["--pid", str(pid)] if pid else ["--name", "."])
+        return [int(w) for w in self.run(args).split()]
+
+    def title(self, window):
+        return self.run(["xdotool", "getwindowname", str(window)]).rstrip("\n")
+
+    def geometry(self, window):
+        """Client area position and size on the screen."""
+        out = self.run(["xwininfo", "-id", str(window)])
+        values = {}
+        for line in out.splitlines():
+            if ":" in line:
+                key, _, value = line.strip().partition(":")
+                values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]), int(values["Width"]),
+                int(values["Height"]))
+
+    def frame_extents(self, window):
+        out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+        if "=" not in out:
+            return None
+        left, right, top, bottom = (int(v) for v in out.split("=", 1)[1].split(","))
+        return left, right, top, bottom
+
+    def wm_class(self, window):
+        return self.run(["xprop", "-id", str(window), "WM_CLASS"])
+
+    def click(self, window, x, y):
+        self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1"])
+
+    def click_screen(self, x, y):
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+
+    def key(self, window, name):
+        self.run(["xdotool", "key", "--window", str(window), name])
+
+    def key_to_focus(self, name):
+        self.run(["xdotool", "key", name])
+
+    # Pixels
+
+    def grab(self, x, y, w, h):
+        """RGB bytes of a screen rectangle, row by row."""
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
+        width, _, pixels = read_ppm(data)
+        return b"".join(pixels[((y + row) * width + x) * 3:((y + row) * width + x + w) * 3] for row in range(h))
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)

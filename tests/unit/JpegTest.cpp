@@ -1,0 +1,126 @@
+#include "toolkit/Jpeg.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAsset(const char* name)
+{
+    QFile file(QStringLiteral(ASSETS_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// libjpeg's own command-line decoder, as the reference for what the decode must give.
+QImage referenceDecode(const char* name, const QStringList& options)
+{
+    QProcess djpeg;
+    djpeg.start(QStringLiteral("djpeg"),
+                options + QStringList{QStringLiteral("-ppm"), QStringLiteral(ASSETS_DIR "/") + QLatin1String(name)});
+    if (!djpeg.waitForFinished(10000) || djpeg.exitCode() != 0)
+        return {};
+    return QImage::fromData(djpeg.readAllStandardOutput(), "PPM");
+}
+
+// Everything written to stderr while `action` runs.
+std::string stderrDuring(const std::function<void()>& action)
+{
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;)
+        text += char(c);
+    std::fclose(capture);
+    return text;
+}
+
+void expectSamePixels(const QImage& actual, const QImage& expected)
+{
+    ASSERT_FALSE(expected.isNull()) << "djpeg (libjpeg-turbo-progs) must be installed";
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            ASSERT_EQ(actual.pixel(x, y) & 0xffffff, expected.pixel(x, y) & 0xffffff) << "at " << x << "," << y;
+        }
+    }
+}
+
+const char* const pictures[] = {"banner.jpg", "clergyman.jpg", "graduate.jpg", "schoolgirl.jpg", "logo.jpg"};
+
+TEST(Jpeg, FullColourMatchesLibjpegFloatDecode)
+{
+    for (const char* name : pictures) {
+        SCOPED_TRACE(name);
+        const QImage image = tk::decodeJpeg(readAsset(name), tk::JpegColours::Full);
+        ASSERT_FALSE(image.isNull());
+        expectSamePixels(image, referenceDecode(name, {QStringLiteral("-dct"), QStringLiteral("float")}));
+    }
+}
+
+TEST(Jpeg, PaletteMatchesLibjpegQuantisedDecodeWithAtMost236Colours)
+{
+    const QImage image = tk::decodeJpeg(readAsset("banner.jpg"), tk::JpegColours::Palette236);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+    EXPECT_LE(image.colorCount(), 236);
+    expectSamePixels(image, referenceDecode("banner.jpg",
+                                            {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-colors"),
+                                             QStringLiteral("236"), QStringLiteral("-dither"), QStringLiteral("fs")}));
+}
+
+TEST(Jpeg, DamagedDataGivesBlankPictureSilently)
+{
+    const QByteArray good = readAsset("banner.jpg");
+    ASSERT_GT(good.size(), 1000);
+
+    QByteArray badMarker = good;
+    badMarker[3] = char(0x00); // the first segment marker is no longer a marker
+    QByteArray zeroHeight = good;
+    // Corrupt the frame header: find SOF0 and set the height to 0.
+    const qsizetype sof = zeroHeight.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    zeroHeight[sof + 5] = 0;
+    zeroHeight[sof + 6] = 0;
+
+    const struct
+    {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"only the start marker", good.left(2)},
+        {"truncated in the header", good.left(100)},
+        {"truncated in the scan", good.left(good.size() / 2)},
+        {"bad marker", badMarker},
+        {"zero height", zeroHeight},
+        {"not a JPEG at all", QByteArray(4096, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto colours : {tk::JpegColours::Full, tk::JpegColours::Palette236}) {
+            QImage image;
+            const std::string printed = stderrDuring([&] { image = tk::decodeJpeg(c.data, colours); });
+            EXPECT_TRUE(image.isNull());
+            EXPECT_EQ(printed, "");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "Form1Test.h"
+
+#include "ProgramFixture.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "quiz/SiteAddress.h"
+#include "quiz/Unit1.h"
+#include "toolkit/Picture.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+TForm1* startProgram()
+{
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    return static_cast<TForm1*>(Form1);
+}
+
+// Clicks an option where its caption is, as a user would: the button reacts only there.
+void clickOption(tk::RadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+QWidget* focusAfterTab(TForm1* form)
+{
+    QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+    return form->focusWidget();
+}
+
+} // namespace
+
+void Form1Test::cleanup()
+{
+    g_program.reset();
+}
+
+void Form1Test::layoutMatchesItsTable()
+{
+    TForm1* form = startProgram();
+    QCOMPARE(form->size(), QSize(679, 505));
+    const struct
+    {
+        QWidget* control;
+        QWidget* parent;
+        QRect place;
+    } table[] = {
+        {form->Panel1, form, {24, 0, 209, 505}},           {form->Image1, form->Panel1, {16, 8, 177, 449}},
+        {form->BitBtn1, form->Panel1, {128, 472, 75, 25}}, {form->BitBtn2, form->Panel1, {8, 472, 113, 25}},
+        {form->Panel2, form, {248, 8, 417, 129}},          {form->StaticText1, form->Panel2, {16, 8, 385, 113}},
+        {form->Label7, form, {408, 152, 137, 19}},         {form->RadioButton1, form, {248, 240, 377, 17}},
+        {form->RadioButton2, form, {248, 332, 385, 17}},   {form->RadioButton3, form, {248, 424, 393, 17}},
+        {form->BitBtn3, form, {568, 472, 89, 25}},
+    };
+    for (const auto& row : table) {
+        QCOMPARE(row.control->parentWidget(), row.parent);
+        QCOMPARE(row.control->geometry(), row.place);
+        QVERIFY(row.control->isVisible());
+    }
+    QCOMPARE(form->RadioButton1->caption(), QStringLiteral("Ориген"));
+    QCOMPARE(form->RadioButton2->caption(), QStringLiteral("Августин"));
+    QCOMPARE(form->RadioButton3->caption(), QStringLiteral("Климент"));
+    QCOMPARE(form->BitBtn1->caption(), QStringLiteral("Выход"));
+    QCOMPARE(form->BitBtn2->caption(), QStringLiteral("О программе"));
+    QCOMPARE(form->BitBtn3->caption(), QStringLiteral("Дальше"));
+    QVERIFY(!form->RadioButton1->isChecked() && !form->RadioButton2->isChecked() && !form->RadioButton3->isChecked());
+
+    const QString text = form->StaticText1->text();
+    QVERIFY(text.startsWith(QStringLiteral("1. ")));
+    QCOMPARE(text.toUcs4().size(), 235);
+    QVERIFY(!text.contains(QStringLiteral("Ориген")));
+}
+
+void Form1Test::captionColoursAndFonts()
+{
+    TForm1* form = startProgram();
+    QCOMPARE(form->caption(), QStringLiteral("  Тиверон   ") + QLatin1String(SiteAddress));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(form->Panel1->colour(), QColor(166, 202, 240));
+    QCOMPARE(form->Panel2->colour(), QColor(166, 202, 240));
+    QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form->font().pixelSize(), 11);
+
+    for (QWidget* text : {static_cast<QWidget*>(form->StaticText1), static_cast<QWidget*>(form->Label7),
+                          static_cast<QWidget*>(form->RadioButton1)}) {
+        QCOMPARE(text->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(text->font().pixelSize(), 16);
+        QVERIFY(text->font().bold());
+        QVERIFY(QFontInfo(text->font()).family() != QString()); // substituted where not installed
+    }
+    QCOMPARE(form->StaticText1->textColour(), QColor(0, 0, 128));
+    QCOMPARE(form->BitBtn1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    QCOMPARE(form->BitBtn2->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    QCOMPARE(form->BitBtn1->font().family(), QStringLiteral("SkazkaForSerge"));
+    QVERIFY(!(form->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+}
+
+void Form1Test::startsWithScoreAndFocusOnExit()
+{
+    TForm1* form = startProgram();
+    QVERIFY(form->isVisible());
+    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
+    QCOMPARE(form->focusWidget(), form->BitBtn1);
+    QVERIFY(!ProgramFixture::isProgramEnding());
+    // Every other window exists, hidden.
+    for (tk::Form* other : g_program->application().forms()) {
+        if (other != form)
+            QVERIFY(!other->isVisible());
+    }
+}
+
+void Form1Test::enterOrSpaceAtStartEndsTheProgram_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void Form1Test::enterOrSpaceAtStartEndsTheProgram()
+{
+    QFETCH(int, key);
+    TForm1* form = startProgram();
+    QTest::keyClick(form->focusWidget(), Qt::Key(key));
+    QVERIFY(ProgramFixture::isProgramEnding());
+    QCOMPARE(Score, 0);
+}
+
+void Form1Test::tabSkipsUncheckedOptions()
+{
+    TForm1* form = startProgram();
+    QCOMPARE(form->focusWidget(), form->BitBtn1);
+    QCOMPARE(focusAfterTab(form), form->BitBtn2);
+    QCOMPARE(focusAfterTab(form), form->BitBtn3);
+    QCOMPARE(focusAfterTab(form), form->BitBtn1);
+
+    clickOption(form->RadioButton2);
+    QVERIFY(form->RadioButton2->isChecked());
+    QCOMPARE(form->focusWidget(), form->RadioButton2);
+    QCOMPARE(focusAfterTab(form), form->BitBtn3);
+    QCOMPARE(focusAfterTab(form), form->BitBtn1);
+    QCOMPARE(focusAfterTab(form), form->BitBtn2);
+    QCOMPARE(focusAfterTab(form), form->RadioButton2);
+
+    // Esc does nothing.
+    QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QVERIFY(!ProgramFixture::isProgramEnding());
+}
+
+void Form1Test::nextWithoutChoiceAsksAndChangesNothing()
+{
+    TForm1* form = startProgram();
+    StandInForm successor;
+    Form3 = &successor;
+    form->Label7->setText(QStringLiteral("unchanged"));
+
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); }, key);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("Information"));
+        QCOMPARE(seen.text, QStringLiteral("Сделай выбор!"));
+        ProgramFixture::settle();
+        QCOMPARE(Score, 0);
+        QVERIFY(form->isVisible());
+        QVERIFY(!successor.isVisible());
+        QVERIFY(!form->RadioButton1->isChecked() && !form->RadioButton2->isChecked() &&
+                !form->RadioButton3->isChecked());
+        // The box handed the focus straight back: no new activation.
+        QCOMPARE(form->Label7->text(), QStringLiteral("unchanged"));
+        QCOMPARE(g_program->application().activeForm(), form);
+    }
+    Form3 = nullptr;
+}
+
+void Form1Test::nextCountsOnlyTheCorrectOption_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("score");
+    QTest::newRow("Ориген") << 1 << 1;
+    QTest::newRow("Августин") << 2 << 0;
+    QTest::newRow("Климент") << 3 << 0;
+}
+
+void Form1Test::nextCountsOnlyTheCorrectOption()
+{
+    QFETCH(int, option);
+    QFETCH(int, score);
+    TForm1* form = startProgram();
+    StandInForm successor;
+    Form3 = &successor;
+
+    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    clickOption(options[option - 1]);
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+
+    QCOMPARE(Score, score);
+    QCOMPARE(successor.activations, 1);
+    QVERIFY(successor.mainWasVisibleWhenActivated); // shown and active before Form1 went
+    QVERIFY(successor.isVisible());
+    QVERIFY(!form->isVisible());
+    QVERIFY(!ProgramFixture::isProgramEnding()); // hidden, not closed
+    QCOMPARE(g_program->application().activeForm(), &successor);
+    Form3 = nullptr;
+}
+
+void Form1Test::failingStepIsDroppedAndWindowStays()
+{
+    TForm1* form = startProgram();
+    StandInForm successor;
+    successor.throwOnShow = true;
+    Form3 = &successor;
+    clickOption(form->RadioButton1);
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    // The score was counted before the failing step; the window stays as it was then.
+    QCOMPARE(Score, 1);
+    QVERIFY(form->isVisible());
+    QVERIFY(!successor.isVisible());
+    QVERIFY(form->RadioButton1->isChecked());
+    Form3 = nullptr;
+}
+
+void Form1Test::returnFromProgramWindowRewritesScoreButNotFromOutside()
+{
+    TForm1* form = startProgram();
+    StandInForm other;
+    g_program->application().formActivated(form);
+
+    form->Label7->setText(QStringLiteral("stale"));
+    QWidget outside; // focus going elsewhere and coming back is no change of the program's window
+    outside.show();
+    outside.activateWindow();
+    ProgramFixture::settle();
+    form->activateWindow();
+    ProgramFixture::settle();
+    QCOMPARE(form->Label7->text(), QStringLiteral("stale"));
+
+    other.Show();
+    ProgramFixture::settle();
+    other.Hide();
+    ProgramFixture::settle();
+    QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
+    QCOMPARE(g_program->application().activeForm(), form);
+}
+
+void Form1Test::exitAndCloseBoxEndTheProgram()
+{
+    {
+        TForm1* form = startProgram();
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QVERIFY(ProgramFixture::isProgramEnding());
+        QVERIFY(form->isVisible()); // closing the main window ends the program, it does not hide it
+    }
+    {
+        TForm1* form = startProgram();
+        QCloseEvent close;
+        QApplication::sendEvent(form, &close);
+        QVERIFY(ProgramFixture::isProgramEnding());
+    }
+}
+
+void Form1Test::bannerIsDecodedOnceWhenDrawn()
+{
+    TForm1* form = startProgram();
+    const int before = tk::Picture::decodeCount();
+    form->repaint();
+    form->Image1->repaint();
+    const int after = tk::Picture::decodeCount();
+    QVERIFY(after - before <= 1);
+    QVERIFY(!form->Image1->image().isNull());
+    QCOMPARE(form->Image1->image().size(), QSize(177, 450));
+    QCOMPARE(tk::Picture::decodeCount(), after);
+}

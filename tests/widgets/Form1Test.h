@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+// The first question window, built as start-up builds it.
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void layoutMatchesItsTable();
+    void captionColoursAndFonts();
+    void startsWithScoreAndFocusOnExit();
+    void enterOrSpaceAtStartEndsTheProgram_data();
+    void enterOrSpaceAtStartEndsTheProgram();
+    void tabSkipsUncheckedOptions();
+    void nextWithoutChoiceAsksAndChangesNothing();
+    void nextCountsOnlyTheCorrectOption_data();
+    void nextCountsOnlyTheCorrectOption();
+    void failingStepIsDroppedAndWindowStays();
+    void returnFromProgramWindowRewritesScoreButNotFromOutside();
+    void exitAndCloseBoxEndTheProgram();
+    void bannerIsDecodedOnceWhenDrawn();
+};

@@ -1,0 +1,83 @@
+#include "ProgramFixture.h"
+
+#include "app/Startup.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+ProgramFixture::ProgramFixture() : m_application(std::make_unique<tk::Application>())
+{
+    Score = 0;
+    createProgramWindows(*m_application);
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    m_application.reset();
+    for (tk::Form** reference : {&Form1, &AboutBox, &Form3, &Form4, &Form5, &Form6, &Form7, &Form8, &Form9, &Form10,
+                                 &Form11, &Form12, &Form13, &Form15})
+        *reference = nullptr;
+    Score = 0;
+    settle();
+}
+
+void ProgramFixture::start()
+{
+    application().mainForm()->Show();
+    settle();
+}
+
+void ProgramFixture::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool ProgramFixture::isProgramEnding()
+{
+    return tk::Application::instance() && tk::Application::instance()->isTerminating();
+}
+
+StandInForm::StandInForm() : tk::Form(200, 100, Frame::ToolWindow, Position::DesktopCentre)
+{
+}
+
+void StandInForm::FormShow()
+{
+    if (throwOnShow)
+        throw std::runtime_error("stand-in failure");
+}
+
+void StandInForm::FormActivate()
+{
+    ++activations;
+    mainWasVisibleWhenActivated = tk::Application::instance() && tk::Application::instance()->mainForm() &&
+                                  tk::Application::instance()->mainForm()->isVisible();
+}
+
+MessageSeen answerMessage(const std::function<void()>& action, int key)
+{
+    MessageSeen seen;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer.stop();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return seen;
+}

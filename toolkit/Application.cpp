@@ -1,0 +1,130 @@
+#include "toolkit/Application.h"
+
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+Application* g_instance = nullptr;
+
+} // namespace
+
+Application::Application()
+{
+    g_instance = this;
+    m_focusConnection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                                         [this](QWindow* window) { followFocusWindow(window); });
+}
+
+Application::~Application()
+{
+    QObject::disconnect(m_focusConnection);
+    destroyForms();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+Application* Application::instance()
+{
+    return g_instance;
+}
+
+void Application::setIcon(const QIcon& icon)
+{
+    QApplication::setWindowIcon(icon);
+}
+
+void Application::adopt(Form* form)
+{
+    form->scaleForDesktop();
+    m_forms.push_back(form);
+}
+
+int Application::Run()
+{
+    if (Form* main = mainForm(); main && !m_terminating) {
+        main->Show();
+        if (!m_terminating)
+            QApplication::exec();
+    }
+    destroyForms();
+    return 0;
+}
+
+void Application::Terminate()
+{
+    m_terminating = true;
+    // Outside a running loop (before Run) there is nothing to end; Qt would otherwise make
+    // the next loop of the thread, Run's own included, return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+void Application::destroyForms()
+{
+    if (m_destroying)
+        return;
+    m_destroying = true;
+    m_terminating = true;
+    for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
+        (*it)->hide();
+    while (!m_forms.empty()) {
+        delete m_forms.back();
+        m_forms.pop_back();
+    }
+    m_activationOrder.clear();
+    m_active = nullptr;
+    m_destroying = false;
+}
+
+void Application::formActivated(Form* form)
+{
+    m_activationOrder.erase(std::remove(m_activationOrder.begin(), m_activationOrder.end(), form),
+                            m_activationOrder.end());
+    m_activationOrder.push_back(form);
+    if (form == m_active)
+        return;
+    m_active = form;
+    form->FormActivate();
+}
+
+void Application::formHidden(Form* form)
+{
+    if (form != m_active || m_terminating)
+        return;
+    // The window that was active before it takes over, as the desktop would hand it back.
+    for (auto it = m_activationOrder.rbegin(); it != m_activationOrder.rend(); ++it) {
+        Form* candidate = *it;
+        if (candidate != form && candidate->isVisible()) {
+            candidate->raise();
+            candidate->activateWindow();
+            formActivated(candidate);
+            return;
+        }
+    }
+    m_active = nullptr;
+}
+
+void Application::followFocusWindow(QWindow* window)
+{
+    // Only a change between the program's own windows counts: focus that went to a
+    // message box or to another program and came back leaves the active window as it was.
+    if (!window || m_terminating)
+        return;
+    for (Form* form : m_forms) {
+        if (form->windowHandle() == window) {
+            if (form->isVisible())
+                formActivated(form);
+            return;
+        }
+    }
+}
+
+} // namespace tk

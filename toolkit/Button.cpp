@@ -1,0 +1,66 @@
+#include "toolkit/Button.h"
+
+#include <QKeyEvent>
+
+namespace tk {
+
+Button::Button(QWidget* parent, int left, int top, int width, int height) : QPushButton(parent)
+{
+    setGeometry(left, top, width, height);
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Button::setCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(caption.trimmed());
+}
+
+void Button::setTextColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, colour);
+    setPalette(p);
+}
+
+void Button::setWindowDefault(bool on)
+{
+    m_windowDefault = on;
+    setDefault(on || hasFocus());
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void Button::focusInEvent(QFocusEvent* event)
+{
+    // Only one button of a window shows the outline: the one with the focus.
+    for (Button* other : window()->findChildren<Button*>()) {
+        if (other != this)
+            other->setDefault(false);
+    }
+    setDefault(true);
+    QPushButton::focusInEvent(event);
+}
+
+void Button::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        setDefault(false);
+        for (Button* other : window()->findChildren<Button*>()) {
+            if (other->isWindowDefault())
+                other->setDefault(true);
+        }
+    }
+    QPushButton::focusOutEvent(event);
+}
+
+} // namespace tk

@@ -1,0 +1,159 @@
+#include "toolkit/Display.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace tk {
+
+namespace {
+
+int g_depth = 0;
+double g_dpi = 0;
+
+// Frames seen so far, by window flags: windows of one kind share one frame.
+QHash<int, QMargins>& knownFrames()
+{
+    static QHash<int, QMargins> frames;
+    return frames;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+bool hasWindowManager(xcb_connection_t* connection, xcb_window_t root)
+{
+    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    const bool present = reply && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return present;
+}
+
+bool readFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents, QMargins* margins)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    bool found = false;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        // _NET_FRAME_EXTENTS is left, right, top, bottom.
+        *margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        found = true;
+    }
+    std::free(reply);
+    return found;
+}
+
+// Asks the window manager with _NET_REQUEST_FRAME_EXTENTS what frame it will put around the
+// window, and waits a short, bounded time for the answer.
+bool askWindowManager(QWidget* window, QMargins* margins)
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    if (!hasWindowManager(connection, root))
+        return false;
+
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
+        return false;
+
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (readFrameExtents(connection, id, extents, margins))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+} // namespace
+
+int displayDepth()
+{
+    if (g_depth > 0)
+        return g_depth;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 24;
+}
+
+void setDisplayDepth(int bitsPerPixel)
+{
+    g_depth = bitsPerPixel;
+}
+
+double logicalDpi()
+{
+    if (g_dpi > 0)
+        return g_dpi;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+void setLogicalDpi(double dpi)
+{
+    g_dpi = dpi;
+}
+
+QRect desktopRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(0, 0, 640, 480);
+    const QRect all = screen->virtualGeometry();
+    return QRect(0, 0, all.right() + 1, all.bottom() + 1);
+}
+
+QRect primaryScreenRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 640, 480);
+}
+
+QMargins expectedFrameMargins(QWidget* window)
+{
+    const int kind = int(window->windowFlags());
+    QMargins margins;
+    if (askWindowManager(window, &margins)) {
+        knownFrames().insert(kind, margins);
+        return margins;
+    }
+    return knownFrames().value(kind);
+}
+
+} // namespace tk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace tk {
+
+// Bits per pixel of the display. Qt cannot paint on 8-bit X visuals at all, so tests and
+// the 8-bit picture path set the depth here instead of needing such a display.
+int displayDepth();
+void setDisplayDepth(int bitsPerPixel); // 0 returns to the real display's depth
+
+// Logical dots per inch of the desktop; tests may set it.
+double logicalDpi();
+void setLogicalDpi(double dpi); // 0 returns to the real desktop's value
+
+// The whole desktop, from its origin to the far corner of the furthest screen.
+QRect desktopRect();
+QRect primaryScreenRect();
+
+// The window manager's frame around a top-level window that is about to be shown for the
+// first time, so it can be centred by its outer size before it appears. Asks the window
+// manager where it can; otherwise the frame last seen on a window of the same kind.
+QMargins expectedFrameMargins(QWidget* window);
+
+} // namespace tk

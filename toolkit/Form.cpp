@@ -1,0 +1,176 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/Centring.h"
+#include "toolkit/Display.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Scaling.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+Qt::WindowFlags flagsFor(Form::Frame frame)
+{
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return (frame == Form::Frame::Dialog ? Qt::Dialog : Qt::Window) | common;
+}
+
+// Height in pixels of the character "0" (a full line of the font) in the default font
+// at the given resolution.
+int zeroHeight(QFont font, double dpi)
+{
+    font.setPixelSize(scaledLength(font.pixelSize(), dpi / 96.0));
+    return QFontMetrics(font).height();
+}
+
+} // namespace
+
+Form::Form(int clientWidth, int clientHeight, Frame frame, Position position)
+    : QWidget(nullptr, flagsFor(frame)), m_position(position)
+{
+    setFixedSize(clientWidth, clientHeight);
+    setFont(defaultFormFont());
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Form::~Form() = default;
+
+void Form::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    setAccessibleName(caption.trimmed());
+}
+
+void Form::setColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void Form::Show()
+{
+    if (!isVisible()) {
+        FormShow();
+        placeOnce();
+        show();
+    }
+    raise();
+    activateWindow();
+    focusFirstControl();
+    if (Application* application = Application::instance())
+        application->formActivated(this);
+}
+
+void Form::Hide()
+{
+    if (!isVisible())
+        return;
+    hide();
+    if (Application* application = Application::instance())
+        application->formHidden(this);
+}
+
+void Form::Close()
+{
+    Application* application = Application::instance();
+    if (application && application->mainForm() == this) {
+        application->Terminate();
+        return;
+    }
+    Hide();
+}
+
+void Form::FormCloseBox()
+{
+    Close();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The window itself decides what its close box does; Qt must not hide it on its own.
+    event->ignore();
+    Application* application = Application::instance();
+    if (application && application->isTerminating())
+        return;
+    FormCloseBox();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that no button took goes to the window's default button, if it has one.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (Button* button : findChildren<Button*>()) {
+            if (button->isWindowDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::placeOnce()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    const QMargins frame = expectedFrameMargins(this);
+    const QSize outer = size().grownBy(frame);
+    const QRect area = m_position == Position::DesktopCentre ? desktopRect() : primaryScreenRect();
+    // The client area is placed, so that the frame the window manager adds lands centred.
+    setGeometry(QRect(centredOrigin(area, outer) + QPoint(frame.left(), frame.top()), size()));
+}
+
+void Form::focusFirstControl()
+{
+    if (focusWidget())
+        return;
+    QWidget* candidate = nextInFocusChain();
+    while (candidate && candidate != this) {
+        if ((candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && candidate->isVisibleTo(this) &&
+            candidate->isEnabled() && candidate->window() == this) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    }
+}
+
+void Form::scaleForDesktop()
+{
+    const double dpi = logicalDpi();
+    if (std::abs(dpi - 96.0) < 0.01)
+        return;
+    const QFont base = font();
+    const int reference = zeroHeight(base, 96.0);
+    if (reference <= 0)
+        return;
+    const double factor = double(zeroHeight(base, dpi)) / reference;
+
+    QFont scaledDefault = base;
+    scaledDefault.setPixelSize(scaledLength(base.pixelSize(), dpi / 96.0));
+    setFont(scaledDefault);
+
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        control->setGeometry(scaledRect(control->geometry(), factor));
+        if (control->testAttribute(Qt::WA_SetFont)) {
+            QFont own = control->font();
+            own.setPixelSize(scaledLength(own.pixelSize(), factor));
+            control->setFont(own);
+        }
+    }
+    setFixedSize(scaledLength(width(), factor), scaledLength(height(), factor));
+}
+
+} // namespace tk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "toolkit/TextControl.h"
+
+namespace tk {
+
+// A transparent text label. With auto-size on it takes the size of its text and keeps its
+// left edge; wrapped labels keep their width as the limit of a line.
+class Label : public TextControl
+{
+public:
+    Label(QWidget* parent, int left, int top, int width, int height);
+
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+protected:
+    void textChanged() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
+
+    bool m_autoSize = false;
+    int m_wrapWidth = 0;
+};
+
+} // namespace tk

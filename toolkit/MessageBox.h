@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMessageBox>
+
+namespace tk {
+
+// The program's modal message: titled "Information", with the information icon, the text
+// wrapped in the desktop's message font and one "OK" under it, centred on the primary
+// screen. Enter, Esc and the close box dismiss it; no other window takes input meanwhile.
+class MessageBox : public QMessageBox
+{
+public:
+    MessageBox(QWidget* owner, const QString& text);
+
+    // Shows the message and returns once it is dismissed.
+    static void show(QWidget* owner, const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace tk

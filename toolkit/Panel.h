@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace tk {
+
+// A coloured rectangle that holds other controls, with optional classic bevels.
+class Panel : public QWidget
+{
+public:
+    enum class Bevel { None, Raised, Lowered };
+
+    Panel(QWidget* parent, int left, int top, int width, int height);
+
+    void setColour(const QColor& colour);
+    QColor colour() const;
+    void setBevels(Bevel outer, Bevel inner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Bevel m_outer = Bevel::None;
+    Bevel m_inner = Bevel::None;
+};
+
+} // namespace tk

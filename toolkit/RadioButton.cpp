@@ -1,0 +1,32 @@
+#include "toolkit/RadioButton.h"
+
+namespace tk {
+
+RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int height) : QRadioButton(parent)
+{
+    setGeometry(left, top, width, height);
+    setAutoExclusive(true);
+    followCheckedState(false);
+    connect(this, &QAbstractButton::toggled, this, &RadioButton::followCheckedState);
+}
+
+void RadioButton::setCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(caption.trimmed());
+}
+
+void RadioButton::setTextColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    setPalette(p);
+}
+
+void RadioButton::followCheckedState(bool checked)
+{
+    setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace tk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QRadioButton>
+
+namespace tk {
+
+// An option of a group: the radio buttons that share a parent exclude each other. Tab
+// reaches a radio button only while it is checked; a click checks it and focuses it.
+class RadioButton : public QRadioButton
+{
+public:
+    RadioButton(QWidget* parent, int left, int top, int width, int height);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setTextColour(const QColor& colour);
+
+private:
+    void followCheckedState(bool checked);
+};
+
+} // namespace tk

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "toolkit/TextControl.h"
+
+namespace tk {
+
+// A fixed box of text without border, on its parent's background.
+class StaticText : public TextControl
+{
+public:
+    StaticText(QWidget* parent, int left, int top, int width, int height);
+};
+
+} // namespace tk

@@ -1,0 +1,61 @@
+#include "toolkit/TextControl.h"
+
+#include "toolkit/SystemColors.h"
+
+#include <QPainter>
+
+namespace tk {
+
+TextControl::TextControl(QWidget* parent, int left, int top, int width, int height)
+    : QWidget(parent), m_colour(windowText())
+{
+    setGeometry(left, top, width, height);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TextControl::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text.trimmed());
+    textChanged();
+    update();
+}
+
+void TextControl::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void TextControl::setWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    textChanged();
+    update();
+}
+
+void TextControl::setTextColour(const QColor& colour)
+{
+    m_colour = colour;
+    update();
+}
+
+int TextControl::drawFlags() const
+{
+    return int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+void TextControl::paintEvent(QPaintEvent*)
+{
+    if (m_text.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(m_colour);
+    painter.setClipRect(rect());
+    painter.drawText(rect(), drawFlags(), m_text);
+}
+
+} // namespace tk
