@@ -1,6 +1,7 @@
 #include "Form1Test.h"
 
 #include "ProgramFixture.h"
+#include "WidgetTestMain.h"
 #include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
@@ -283,4 +284,9 @@ void Form1Test::bannerIsDecodedOnceWhenDrawn()
     QVERIFY(!form->Image1->image().isNull());
     QCOMPARE(form->Image1->image().size(), QSize(177, 450));
     QCOMPARE(tk::Picture::decodeCount(), after);
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<Form1Test>(argc, argv);
 }
