@@ -1,0 +1,249 @@
+#include "AboutTest.h"
+
+#include "ProgramFixture.h"
+#include "WidgetTestMain.h"
+#include "app/Unit2.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "quiz/SiteAddress.h"
+#include "quiz/Unit1.h"
+#include "toolkit/Shell.h"
+
+#include <QCloseEvent>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+struct ShellCall
+{
+    QWidget* owner;
+    bool hasVerb;
+    std::string file;
+    bool hasParameters;
+    bool hasDirectory;
+    int showCommand;
+};
+std::vector<ShellCall> g_calls;
+int g_shellResult = 42;
+
+int recordShellCall(QWidget* owner, const char* verb, const char* file, const char* parameters, const char* directory,
+                    int showCommand)
+{
+    g_calls.push_back(
+        {owner, verb != nullptr, file ? file : "", parameters != nullptr, directory != nullptr, showCommand});
+    return g_shellResult;
+}
+
+TForm1* quiz()
+{
+    return static_cast<TForm1*>(Form1);
+}
+
+TAboutBox* about()
+{
+    return static_cast<TAboutBox*>(AboutBox);
+}
+
+void openAbout()
+{
+    QTest::mouseClick(quiz()->BitBtn2, Qt::LeftButton);
+    ProgramFixture::settle();
+}
+
+} // namespace
+
+void AboutTest::init()
+{
+    g_calls.clear();
+    g_shellResult = 42;
+    tk::setShellExecuteFunction(recordShellCall);
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+}
+
+void AboutTest::cleanup()
+{
+    g_program.reset();
+    tk::setShellExecuteFunction(nullptr);
+}
+
+void AboutTest::layoutAndTexts()
+{
+    TAboutBox* box = about();
+    QCOMPARE(box->size(), QSize(363, 519));
+    QCOMPARE(box->caption(), QStringLiteral("О программе"));
+    QCOMPARE(box->palette().color(QPalette::Window), QColor(166, 202, 240));
+    const struct
+    {
+        QWidget* control;
+        QWidget* parent;
+        QRect place;
+    } table[] = {
+        {box->Panel1, box, {8, 8, 345, 465}},
+        {box->Image1, box->Panel1, {47, 12, 250, 41}},
+        {box->Label1, box->Panel1, {64, 114, 216, 39}},
+        {box->Image2, box->Panel1, {164, 168, 16, 16}},
+        {box->StaticText1, box->Panel1, {56, 199, 233, 33}},
+        {box->StaticText2, box->Panel1, {73, 241, 199, 89}},
+        {box->StaticText3, box->Panel1, {72, 342, 201, 83}},
+        {box->BitBtn1, box->Panel1, {76, 429, 193, 25}},
+        {box->OKButton, box, {143, 484, 75, 25}},
+    };
+    for (const auto& row : table) {
+        QCOMPARE(row.control->parentWidget(), row.parent);
+        QCOMPARE(row.control->geometry(), row.place);
+    }
+    // Sized to its text, keeping its left edge.
+    QCOMPARE(box->ProductName->pos(), QPoint(104, 75));
+    QVERIFY(box->ProductName->width() <= 133);
+    QCOMPARE(box->ProductName->text(), QStringLiteral("Тиверон "));
+    QCOMPARE(box->ProductName->font().pixelSize(), 19);
+
+    QVERIFY(box->Label1->text().startsWith(QStringLiteral("Программа создана  ")));
+    QVERIFY(box->Label1->text().endsWith(QStringLiteral(" специально для посетителей сайта    ORVANTEL .")));
+    QCOMPARE(box->StaticText1->text(),
+             QStringLiteral("Эта программа распространяется по принципу  \"as is\" (\"как есть\").  "));
+    QCOMPARE(box->StaticText2->text(), QStringLiteral(" "));
+    QCOMPARE(box->StaticText3->text(), QStringLiteral("         "));
+    QCOMPARE(box->BitBtn1->caption(), QStringLiteral("Перейти на сайт ORVANTEL "));
+    QVERIFY(box->BitBtn1->font().bold() && box->BitBtn1->font().underline());
+    QCOMPARE(box->OKButton->caption(), QStringLiteral("OK"));
+
+    // The logo fills its box; the emblem is a white square with the red cross in it.
+    QCOMPARE(box->Image1->image().size(), QSize(250, 41));
+    const QImage emblem = box->Image2->image();
+    QCOMPARE(emblem.size(), QSize(16, 16));
+    QCOMPARE(QColor(emblem.pixel(0, 0)), QColor(Qt::white));
+    for (int y = 0; y < 16; ++y)
+        QVERIFY(qAlpha(emblem.pixel(7, y)) == 255 && qRed(emblem.pixel(7, y)) > 200 && qGreen(emblem.pixel(7, y)) < 80);
+}
+
+void AboutTest::aboutActionShowsOneWindowInFront()
+{
+    const std::size_t windows = g_program->application().forms().size();
+    openAbout();
+    QVERIFY(about()->isVisible());
+    QCOMPARE(g_program->application().activeForm(), about());
+    QVERIFY(!about()->isModal());
+
+    quiz()->activateWindow();
+    g_program->application().formActivated(quiz());
+    openAbout();
+    QCOMPARE(g_program->application().forms().size(), windows);
+    QCOMPARE(g_program->application().activeForm(), about());
+    QVERIFY(about()->isVisible());
+}
+
+void AboutTest::enterOnFirstShowingOpensTheSiteAndCloses()
+{
+    openAbout();
+    QCOMPARE(about()->focusWidget(), about()->BitBtn1);
+    QTest::keyClick(about()->focusWidget(), Qt::Key_Return);
+    QCOMPARE(g_calls.size(), std::size_t(1));
+    const ShellCall& call = g_calls.front();
+    QCOMPARE(call.owner, about());
+    QVERIFY(!call.hasVerb && !call.hasParameters && !call.hasDirectory);
+    QCOMPARE(call.file, std::string(SiteAddress));
+    QCOMPARE(call.showCommand, 5);
+    QVERIFY(!about()->isVisible());
+    QCOMPARE(g_program->application().activeForm(), quiz());
+}
+
+void AboutTest::failingShellCallIsSilentAndStillCloses()
+{
+    g_shellResult = 2;
+    openAbout();
+    QTest::mouseClick(about()->BitBtn1, Qt::LeftButton);
+    QCOMPARE(g_calls.size(), std::size_t(1));
+    QVERIFY(!about()->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // Without a replacement, a real opener is asked; whether one exists or not the window closes.
+    tk::setShellExecuteFunction(nullptr);
+    openAbout();
+    const int result = tk::ShellExecuteA(about(), nullptr, "", nullptr, nullptr, tk::SW_SHOW);
+    QVERIFY(result <= 32);
+}
+
+void AboutTest::okAndCloseBoxHideItAndReactivateTheQuizWindow_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("OK") << false;
+    QTest::newRow("close box") << true;
+}
+
+void AboutTest::okAndCloseBoxHideItAndReactivateTheQuizWindow()
+{
+    QFETCH(bool, closeBox);
+    openAbout();
+    quiz()->Label7->setText(QStringLiteral("stale"));
+    if (closeBox) {
+        QCloseEvent close;
+        QApplication::sendEvent(about(), &close);
+    } else {
+        QTest::mouseClick(about()->OKButton, Qt::LeftButton);
+    }
+    QVERIFY(!about()->isVisible());
+    QVERIFY(!ProgramFixture::isProgramEnding());
+    QCOMPARE(g_program->application().activeForm(), quiz());
+    QCOMPARE(quiz()->Label7->text(), QStringLiteral("0 баллов"));
+    QVERIFY(g_calls.empty());
+}
+
+void AboutTest::focusRulesAndEscape()
+{
+    openAbout();
+    TAboutBox* box = about();
+    QCOMPARE(box->focusWidget(), box->BitBtn1);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+    QVERIFY(box->isVisible());
+    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(box->focusWidget(), box->OKButton);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(box->focusWidget(), box->BitBtn1);
+
+    // The focused control is kept for the next showing; Space presses it.
+    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Space);
+    QVERIFY(!box->isVisible());
+    QVERIFY(g_calls.empty());
+    openAbout();
+    QCOMPARE(box->focusWidget(), box->OKButton);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    QVERIFY(g_calls.empty());
+}
+
+void AboutTest::reappearsWhereItWasLeft()
+{
+    openAbout();
+    const QPoint first = about()->pos();
+    about()->move(first + QPoint(37, -21)); // as if the user dragged it
+    const QPoint moved = about()->pos();
+    QTest::mouseClick(about()->OKButton, Qt::LeftButton);
+    openAbout();
+    QCOMPARE(about()->pos(), moved);
+}
+
+void AboutTest::quizWindowKeepsTakingInput()
+{
+    openAbout();
+    QTest::mouseClick(quiz()->RadioButton1, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(quiz()->BitBtn3, Qt::LeftButton);
+    QCOMPARE(Score, 1);
+    QVERIFY(Form3->isVisible());
+    QVERIFY(about()->isVisible());
+    QTest::mouseClick(static_cast<TForm1*>(Form3)->BitBtn1, Qt::LeftButton);
+    QVERIFY(ProgramFixture::isProgramEnding());
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<AboutTest>(argc, argv);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+// The About window: its contents, showing it without a second copy, focus, closing, the link.
+class AboutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layoutAndTexts();
+    void aboutActionShowsOneWindowInFront();
+    void enterOnFirstShowingOpensTheSiteAndCloses();
+    void failingShellCallIsSilentAndStillCloses();
+    void okAndCloseBoxHideItAndReactivateTheQuizWindow_data();
+    void okAndCloseBoxHideItAndReactivateTheQuizWindow();
+    void focusRulesAndEscape();
+    void reappearsWhereItWasLeft();
+    void quizWindowKeepsTakingInput();
+};

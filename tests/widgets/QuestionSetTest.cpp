@@ -1,0 +1,229 @@
+#include "QuestionSetTest.h"
+
+#include "ProgramFixture.h"
+#include "WidgetTestMain.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "quiz/SiteAddress.h"
+#include "quiz/Unit3.h"
+
+#include <QCloseEvent>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+struct Row
+{
+    tk::Form** window;
+    const char* opening;
+    int length;
+    QStringList options;
+    int correct;
+    QRect box;
+    QRect panel;
+    int labelTop;
+};
+
+// One row per question window, as the windows are meant to be.
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table{
+        {&Form1, "1. ", 235, {"Ориген", "Августин", "Климент"}, 1, {16, 8, 385, 113}, {248, 8, 417, 129}, 152},
+        {&Form3, "2. ", 293, {"Филиокве", "Целибат", "Харизматос"}, 1, {8, 0, 401, 121}, {248, 8, 417, 129}, 152},
+        {&Form4, "3. ", 229, {"Пелагий", "Арий", "Заратустра"}, 2, {8, 8, 393, 113}, {248, 8, 417, 129}, 152},
+        {&Form5, "4.", 182, {"Анахорет", "Апостат", "Целибат"}, 3, {16, 8, 385, 89}, {248, 8, 417, 129}, 152},
+        {&Form6, "5.", 366, {"Максимилиан", "Августин", "Антоний"}, 2, {8, 8, 409, 161}, {248, 0, 417, 177}, 192},
+        {&Form7, "6. ", 335, {"Пелагий", "Нестор", "Аларих"}, 1, {8, 0, 401, 161}, {248, 8, 417, 161}, 200},
+        {&Form8, "7. ", 352, {"Ориген", "Иустин", "Тертуллиан"}, 3, {8, 0, 401, 137}, {248, 8, 409, 145}, 160},
+        {&Form9, "8. ", 281, {"Базилика", "Готика", "Абсида"}, 1, {8, 8, 401, 121}, {248, 8, 417, 129}, 152},
+        {&Form10, "9. ", 382, {"Поликарп", "Антоний ", "Онисим"}, 1, {8, 0, 401, 153}, {248, 8, 417, 161}, 184},
+        {&Form11, "10. ", 319, {"Монтан", "Несторий", "Аристарх"}, 2, {8, 8, 409, 153}, {248, 8, 417, 161}, 184},
+        {&Form12,
+         "11. ",
+         273,
+         {"Релятивизм ", "Агностицизм", "Гностицизм"},
+         3,
+         {16, 8, 393, 121},
+         {248, 8, 417, 137},
+         160},
+        {&Form13,
+         "12.",
+         356,
+         {"Иоанн Златоуст", "Иероним", "Василий Великий"},
+         1,
+         {8, 8, 409, 153},
+         {248, 8, 417, 169},
+         192},
+    };
+    return table;
+}
+
+TForm1* question(const Row& row)
+{
+    return static_cast<TForm1*>(*row.window);
+}
+
+// The box that shows the window's question text.
+tk::StaticText* questionText(TForm1* form)
+{
+    if (form == Form3 || form == Form4)
+        return static_cast<TForm3*>(form)->StaticText2;
+    return form->StaticText1;
+}
+
+tk::RadioButton* option(TForm1* form, int number)
+{
+    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    return options[number - 1];
+}
+
+void answer(TForm1* form, int number)
+{
+    tk::RadioButton* chosen = option(form, number);
+    QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(8, chosen->height() / 2));
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+}
+
+int wrongOption(int correct)
+{
+    return correct % 3 + 1;
+}
+
+void startProgram()
+{
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+}
+
+} // namespace
+
+void QuestionSetTest::cleanup()
+{
+    g_program.reset();
+}
+
+void QuestionSetTest::everyWindowMatchesItsRows()
+{
+    startProgram();
+    const QString laterCaption = QStringLiteral("  Тиверон     ") + QLatin1String(SiteAddress);
+    for (const Row& row : rows()) {
+        TForm1* form = question(row);
+        QVERIFY(form);
+        const QByteArray where = row.opening;
+        tk::StaticText* text = questionText(form);
+        QVERIFY2(text->text().startsWith(QString::fromUtf8(row.opening)), where);
+        QCOMPARE(text->text().toUcs4().size(), row.length);
+        QVERIFY2(!text->text().contains(row.options[row.correct - 1].trimmed(), Qt::CaseInsensitive), where);
+        QCOMPARE(text->geometry(), row.box);
+        QCOMPARE(form->Panel2->geometry(), row.panel);
+        QCOMPARE(form->Label7->geometry(), QRect(408, row.labelTop, 137, 19));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(option(form, i)->caption(), row.options[i - 1]);
+        if (form != Form1)
+            QCOMPARE(form->caption(), laterCaption);
+        if (form == Form3 || form == Form4) {
+            QCOMPARE(form->StaticText1->text(), QString());
+            QCOMPARE(form->StaticText1->size(), QSize(4, 4));
+        }
+        // Everything else is as on the first window.
+        QCOMPARE(form->size(), QSize(679, 505));
+        QCOMPARE(form->BitBtn3->geometry(), QRect(568, 472, 89, 25));
+        QCOMPARE(form->RadioButton2->geometry(), QRect(248, 332, 385, 17));
+    }
+
+    // Each window, when it first becomes active, has the focus on "Выход".
+    for (const Row& row : rows()) {
+        TForm1* form = question(row);
+        if (form != Form1) {
+            form->Show();
+            ProgramFixture::settle();
+        }
+        QCOMPARE(form->focusWidget(), form->BitBtn1);
+    }
+}
+
+void QuestionSetTest::wholeRunsCountTheCorrectAnswers_data()
+{
+    QTest::addColumn<QList<bool>>("rightAnswers");
+    QTest::newRow("all right") << QList<bool>(12, true);
+    QTest::newRow("all wrong") << QList<bool>(12, false);
+    QTest::newRow("mixed") << QList<bool>{true, false, true, true, false, false, true, false, true, true, false, true};
+}
+
+void QuestionSetTest::wholeRunsCountTheCorrectAnswers()
+{
+    QFETCH(QList<bool>, rightAnswers);
+    startProgram();
+    int expected = 0;
+    for (std::size_t i = 0; i < rows().size(); ++i) {
+        const Row& row = rows()[i];
+        TForm1* form = question(row);
+        QVERIFY2(form->isVisible(), row.opening);
+        QCOMPARE(g_program->application().activeForm(), form);
+        // The score shown is the number of right answers before this question.
+        QCOMPARE(form->Label7->text(), *ScoreText(expected));
+        answer(form, rightAnswers[i] ? row.correct : wrongOption(row.correct));
+        expected += rightAnswers[i] ? 1 : 0;
+        QCOMPARE(Score, expected);
+        QVERIFY(!form->isVisible());
+    }
+    QVERIFY(Form15->isVisible());
+    QVERIFY(!ProgramFixture::isProgramEnding());
+}
+
+void QuestionSetTest::inheritedOptionsKeepTheirMeaning()
+{
+    // "Августин" on question 5 is right; "Ориген" on question 7 is wrong.
+    const struct
+    {
+        tk::Form** window;
+        int chosen;
+        int gain;
+    } cases[] = {{&Form6, 2, 1}, {&Form8, 1, 0}};
+    for (const auto& c : cases) {
+        startProgram();
+        auto* form = static_cast<TForm1*>(*c.window);
+        form->Show();
+        const int before = Score;
+        answer(form, c.chosen);
+        QCOMPARE(Score - before, c.gain);
+    }
+}
+
+void QuestionSetTest::nextWithoutChoiceOnALaterWindowChangesNothing()
+{
+    startProgram();
+    answer(static_cast<TForm1*>(Form1), 1);
+    auto* form = static_cast<TForm1*>(Form3);
+    answer(form, 1);
+    form = static_cast<TForm1*>(Form4);
+    QVERIFY(form->isVisible());
+    const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QStringLiteral("Сделай выбор!"));
+    QCOMPARE(Score, 2);
+    QVERIFY(form->isVisible());
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(form->Label7->text(), QStringLiteral("2 балла"));
+}
+
+void QuestionSetTest::closeBoxOnALaterWindowEndsTheProgram()
+{
+    startProgram();
+    answer(static_cast<TForm1*>(Form1), 2);
+    QVERIFY(Form3->isVisible());
+    QCloseEvent close;
+    QApplication::sendEvent(Form3, &close);
+    QVERIFY(ProgramFixture::isProgramEnding());
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<QuestionSetTest>(argc, argv);
+}

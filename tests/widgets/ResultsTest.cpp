@@ -1,0 +1,174 @@
+#include "ResultsTest.h"
+
+#include "ProgramFixture.h"
+#include "WidgetTestMain.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "quiz/SiteAddress.h"
+#include "results/Unit15.h"
+#include "toolkit/Picture.h"
+
+#include <QCloseEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+TForm15* showResults(int score)
+{
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    Score = score;
+    Form15->Show();
+    Form1->Hide();
+    ProgramFixture::settle();
+    return static_cast<TForm15*>(Form15);
+}
+
+const int correctOptions[] = {1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1};
+tk::Form** const chain[] = {&Form1, &Form3, &Form4,  &Form5,  &Form6,  &Form7,
+                            &Form8, &Form9, &Form10, &Form11, &Form12, &Form13};
+
+} // namespace
+
+void ResultsTest::cleanup()
+{
+    g_program.reset();
+}
+
+void ResultsTest::verdictAndPictureFollowTheScore_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("verdict"); // 2, 3 or 4: StaticText2..4 with Image2..4
+    QTest::addColumn<QString>("line");
+    QTest::newRow("0") << 0 << 4 << QStringLiteral("0 баллов");
+    QTest::newRow("1") << 1 << 4 << QStringLiteral("1 балл");
+    QTest::newRow("3") << 3 << 4 << QStringLiteral("3 балла");
+    QTest::newRow("7") << 7 << 4 << QStringLiteral("7 баллов");
+    QTest::newRow("8") << 8 << 3 << QStringLiteral("8 баллов");
+    QTest::newRow("11") << 11 << 3 << QStringLiteral("11 баллов");
+    QTest::newRow("12") << 12 << 2 << QStringLiteral("12 баллов");
+}
+
+void ResultsTest::verdictAndPictureFollowTheScore()
+{
+    QFETCH(int, score);
+    QFETCH(int, verdict);
+    QFETCH(QString, line);
+    TForm15* form = showResults(score);
+
+    tk::StaticText* verdicts[] = {form->StaticText2, form->StaticText3, form->StaticText4};
+    tk::PictureBox* pictures[] = {form->Image2, form->Image3, form->Image4};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(verdicts[i]->isVisible(), i + 2 == verdict);
+        QCOMPARE(pictures[i]->isVisible(), i + 2 == verdict);
+    }
+    QCOMPARE(form->Label4->text(), line);
+    QCOMPARE(form->Label5->text(), QStringLiteral("Вы набрали:"));
+    QCOMPARE(form->caption(), QStringLiteral("  Тиверон     ") + QLatin1String(SiteAddress));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{form->RadioButton1, form->RadioButton2, form->RadioButton3,
+                                                           form->BitBtn3, form->StaticText1, form->Label7})
+        QVERIFY(!hidden->isVisible());
+    for (QWidget* shown : std::initializer_list<QWidget*>{form->Panel1, form->Image1, form->BitBtn1, form->BitBtn2,
+                                                          form->Panel2, form->Label5, form->Label4})
+        QVERIFY(shown->isVisible());
+    // Hidden controls take no focus: "Выход" has it, so Enter ends the program.
+    QCOMPARE(form->focusWidget(), form->BitBtn1);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    QVERIFY(ProgramFixture::isProgramEnding());
+}
+
+void ResultsTest::layoutOfTheAddedControls()
+{
+    TForm15* form = showResults(12);
+    QCOMPARE(form->Label7->geometry(), QRect(280, 152, 1, 19));
+    QCOMPARE(form->RadioButton1->caption(), QString());
+    QCOMPARE(form->Label5->parentWidget(), form->Panel2);
+    QCOMPARE(form->Label5->pos(), QPoint(24, 24));
+    QCOMPARE(form->Label4->geometry(), QRect(176, 23, 201, 26));
+    QCOMPARE(form->Label4->font().pixelSize(), 27);
+    QCOMPARE(form->StaticText2->geometry(), QRect(288, 144, 321, 65));
+    QCOMPARE(form->StaticText3->geometry(), QRect(296, 144, 321, 81));
+    QCOMPARE(form->StaticText4->geometry(), QRect(296, 144, 321, 81));
+    QCOMPARE(form->Image2->geometry(), QRect(352, 232, 201, 217));
+    QCOMPARE(form->Image3->geometry(), QRect(352, 248, 209, 201));
+    QCOMPARE(form->Image4->geometry(), QRect(352, 248, 209, 201));
+    QVERIFY(form->StaticText3->alignment() & Qt::AlignLeft);
+    QVERIFY(form->StaticText2->alignment() & Qt::AlignHCenter);
+    QVERIFY(form->StaticText4->alignment() & Qt::AlignHCenter);
+    QVERIFY(form->StaticText3->text().contains(QStringLiteral("Церкви!  Но")));
+    // The pictures at their own sizes; the boxes show their top rows.
+    QCOMPARE(form->Image2->image().size(), QSize(200, 342));
+    QCOMPARE(form->Image3->image().size(), QSize(200, 196));
+    QCOMPARE(form->Image4->image().size(), QSize(200, 271));
+}
+
+void ResultsTest::wholeRunsEndOnTheirVerdict_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::newRow("12") << 12;
+    QTest::newRow("8") << 8;
+    QTest::newRow("0") << 0;
+}
+
+void ResultsTest::wholeRunsEndOnTheirVerdict()
+{
+    QFETCH(int, right);
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    for (int i = 0; i < 12; ++i) {
+        auto* form = static_cast<TForm1*>(*chain[i]);
+        const int chosen = i < right ? correctOptions[i] : correctOptions[i] % 3 + 1;
+        tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+        QTest::mouseClick(options[chosen - 1], Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    }
+    auto* results = static_cast<TForm15*>(Form15);
+    QVERIFY(results->isVisible());
+    QCOMPARE(g_program->application().activeForm(), results);
+    QCOMPARE(results->Label4->text(), *ScoreText(right));
+    QCOMPARE(results->StaticText2->isVisible(), right == 12);
+    QCOMPARE(results->StaticText3->isVisible(), right >= 8 && right < 12);
+    QCOMPARE(results->StaticText4->isVisible(), right < 8);
+}
+
+void ResultsTest::exitAndCloseBoxEndTheProgram()
+{
+    TForm15* form = showResults(8);
+    QVERIFY(!Form1->isVisible());
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QVERIFY(ProgramFixture::isProgramEnding());
+
+    form = showResults(8);
+    QCloseEvent close;
+    QApplication::sendEvent(form, &close);
+    QVERIFY(ProgramFixture::isProgramEnding());
+}
+
+void ResultsTest::onlyTheShownPictureIsDecoded()
+{
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    Form1->grab(); // the banner, decoded once for every window that shows it
+    const int before = tk::Picture::decodeCount();
+
+    Score = 3;
+    Form15->Show();
+    Form15->grab();
+    Form15->grab();
+    // Only the schoolgirl: the banner is shared, the other two pictures are never drawn.
+    QCOMPARE(tk::Picture::decodeCount() - before, 1);
+    QVERIFY(!static_cast<TForm15*>(Form15)->Image4->image().isNull());
+    QCOMPARE(tk::Picture::decodeCount() - before, 1);
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<ResultsTest>(argc, argv);
+}
