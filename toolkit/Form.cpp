@@ -5,6 +5,7 @@
 #include "toolkit/Centring.h"
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
 #include "toolkit/Scaling.h"
 
 #include <QCloseEvent>
@@ -163,12 +164,20 @@ void Form::scaleForDesktop()
 
     const QList<QWidget*> controls = findChildren<QWidget*>();
     for (QWidget* control : controls) {
-        control->setGeometry(scaledRect(control->geometry(), factor));
+        const QRect place = control->geometry();
+        control->setGeometry(scaledRect(place, factor));
         if (control->testAttribute(Qt::WA_SetFont)) {
             QFont own = control->font();
-            own.setPixelSize(scaledLength(own.pixelSize(), factor));
+            if (own.pixelSize() > 0)
+                own.setPixelSize(scaledLength(own.pixelSize(), factor));
+            else
+                own.setPointSize(scaledLength(own.pointSize(), factor));
             control->setFont(own);
         }
+        // An auto-size label fits its text again last, in its scaled font and at its
+        // scaled line width, measured from its left edge like every other width.
+        if (auto* label = dynamic_cast<Label*>(control); label && label->autoSize())
+            label->setWrapWidth(scaledRect(QRect(place.x(), place.y(), label->wrapWidth(), 1), factor).width());
     }
     setFixedSize(scaledLength(width(), factor), scaledLength(height(), factor));
 }

@@ -18,6 +18,12 @@ void Label::setAutoSize(bool on)
     fitToText();
 }
 
+void Label::setWrapWidth(int width)
+{
+    m_wrapWidth = width;
+    fitToText();
+}
+
 void Label::textChanged()
 {
     fitToText();

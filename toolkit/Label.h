@@ -14,6 +14,11 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
+    // The width at which an auto-size label breaks its lines: its width when auto-size was
+    // turned on. Scaling the window scales it, and the label fits its text again.
+    int wrapWidth() const { return m_wrapWidth; }
+    void setWrapWidth(int width);
+
 protected:
     void textChanged() override;
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,302 @@
+#include "DpiTest.h"
+
+#include "ProgramFixture.h"
+#include "WidgetTestMain.h"
+#include "app/Unit2.h"
+#include "quiz/Forms.h"
+#include "quiz/Unit1.h"
+#include "results/Unit15.h"
+#include "toolkit/Display.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/SystemColors.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+// A length at 96 dpi after scaling by f, to the nearest pixel.
+int byRule(int length, double f)
+{
+    return static_cast<int>(std::floor(length * f + 0.5));
+}
+
+// A control's place after scaling: its four edges scaled, its size what lies between them.
+QRect byRule(const QRect& r, double f)
+{
+    const QPoint topLeft(byRule(r.x(), f), byRule(r.y(), f));
+    const QPoint farCorner(byRule(r.x() + r.width(), f), byRule(r.y() + r.height(), f));
+    return QRect(topLeft, farCorner - QPoint(1, 1));
+}
+
+// F: the height of "0" in the window default font grown by dpi/96, over its height at 96 dpi.
+double factorFor(double dpi)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    const int at96 = QFontMetrics(font).height();
+    font.setPixelSize(byRule(11, dpi / 96.0));
+    return double(QFontMetrics(font).height()) / at96;
+}
+
+// The size an auto-size label takes for its text in its font, lines broken at `wrap`.
+QSize fitted(const tk::Label* label, int wrap)
+{
+    const QFontMetrics metrics(label->font());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, wrap, 100000), flags, label->text());
+    return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
+}
+
+struct Place
+{
+    QWidget* control;
+    QRect at96;
+};
+
+struct OwnFont
+{
+    QWidget* control;
+    int pixelsAt96;
+};
+
+void checkWindow(tk::Form* form, QSize clientAt96, std::initializer_list<Place> places,
+                 std::initializer_list<OwnFont> fonts, double f, double dpi)
+{
+    QCOMPARE(form->size(), QSize(byRule(clientAt96.width(), f), byRule(clientAt96.height(), f)));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->font().pixelSize(), byRule(11, dpi / 96.0));
+    for (const Place& place : places)
+        QCOMPARE(place.control->geometry(), byRule(place.at96, f));
+    for (const OwnFont& own : fonts) {
+        QCOMPARE(own.control->font().pixelSize(), byRule(own.pixelsAt96, f));
+        QCOMPARE(QFontInfo(own.control->font()).pixelSize(), byRule(own.pixelsAt96, f));
+    }
+}
+
+// An auto-size label keeps its scaled left and top and fits its text again in its scaled
+// font, wrapping at its scaled width.
+void checkRefitted(const tk::Label* label, const QRect& at96, double f)
+{
+    const QRect scaled = byRule(at96, f);
+    QCOMPARE(label->pos(), scaled.topLeft());
+    QCOMPARE(label->size(), fitted(label, label->wordWrap() ? scaled.width() : 100000));
+}
+
+QImage djpeg(const QString& file, const QStringList& options)
+{
+    QProcess process;
+    process.start(QStringLiteral("djpeg"), options + QStringList{QStringLiteral("-ppm"), file});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QImage();
+    return QImage::fromData(process.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+} // namespace
+
+void DpiTest::cleanup()
+{
+    g_program.reset();
+    tk::setLogicalDpi(0);
+    tk::setDisplayDepth(0);
+}
+
+void DpiTest::windowsScaleByTheirDefaultFont_data()
+{
+    QTest::addColumn<double>("dpi");
+    for (const double dpi : {96.0, 120.0, 144.0, 192.0})
+        QTest::addRow("%g dpi", dpi) << dpi;
+}
+
+void DpiTest::windowsScaleByTheirDefaultFont()
+{
+    QFETCH(double, dpi);
+    tk::setLogicalDpi(dpi);
+    g_program = std::make_unique<ProgramFixture>();
+    const double f = factorFor(dpi);
+    if (dpi == 96.0)
+        QCOMPARE(f, 1.0);
+    else
+        QVERIFY(f > 1.0);
+
+    auto* form1 = static_cast<TForm1*>(Form1);
+    checkWindow(form1, {679, 505},
+                {{form1->Panel1, {24, 0, 209, 505}},
+                 {form1->Image1, {16, 8, 177, 449}},
+                 {form1->BitBtn1, {128, 472, 75, 25}},
+                 {form1->BitBtn2, {8, 472, 113, 25}},
+                 {form1->Panel2, {248, 8, 417, 129}},
+                 {form1->StaticText1, {16, 8, 385, 113}},
+                 {form1->Label7, {408, 152, 137, 19}},
+                 {form1->RadioButton1, {248, 240, 377, 17}},
+                 {form1->RadioButton2, {248, 332, 385, 17}},
+                 {form1->RadioButton3, {248, 424, 393, 17}},
+                 {form1->BitBtn3, {568, 472, 89, 25}}},
+                {{form1->StaticText1, 16},
+                 {form1->Label7, 16},
+                 {form1->RadioButton2, 16},
+                 {form1->BitBtn1, 16},
+                 {form1->BitBtn3, 16}},
+                f, dpi);
+    // The banner keeps its own size; only the box around it grows.
+    QCOMPARE(form1->Image1->image().size(), QSize(177, 450));
+
+    // The results window scales its hidden controls as well.
+    auto* form15 = static_cast<TForm15*>(Form15);
+    checkWindow(form15, {679, 505},
+                {{form15->Panel2, {248, 8, 417, 129}},
+                 {form15->Label4, {176, 23, 201, 26}},
+                 {form15->Label7, {280, 152, 1, 19}},
+                 {form15->StaticText2, {288, 144, 321, 65}},
+                 {form15->StaticText3, {296, 144, 321, 81}},
+                 {form15->Image2, {352, 232, 201, 217}},
+                 {form15->Image4, {352, 248, 209, 201}},
+                 {form15->BitBtn3, {568, 472, 89, 25}}},
+                {{form15->Label5, 27}, {form15->Label4, 27}, {form15->StaticText4, 16}}, f, dpi);
+    QVERIFY(!form15->StaticText2->isVisible() && !form15->Image2->isVisible());
+    checkRefitted(form15->Label5, {24, 24, 142, 31}, f);
+
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    checkWindow(about, {363, 519},
+                {{about->Panel1, {8, 8, 345, 465}},
+                 {about->Image1, {47, 12, 250, 41}},
+                 {about->Label1, {64, 114, 216, 39}},
+                 {about->Image2, {164, 168, 16, 16}},
+                 {about->StaticText1, {56, 199, 233, 33}},
+                 {about->StaticText3, {72, 342, 201, 83}},
+                 {about->BitBtn1, {76, 429, 193, 25}},
+                 {about->OKButton, {143, 484, 75, 25}}},
+                {{about->ProductName, 19}, {about->Label1, 11}, {about->StaticText2, 13}, {about->BitBtn1, 13}}, f,
+                dpi);
+    checkRefitted(about->ProductName, {104, 75, 133, 21}, f);
+    QCOMPARE(about->OKButton->font().pixelSize(), byRule(11, dpi / 96.0)); // the window's own default
+    QCOMPARE(about->Image2->image().size(), QSize(16, 16));
+}
+
+void DpiTest::picturesFollowTheDisplayDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("quantised");
+    QTest::newRow("8 bits") << 8 << true;
+    QTest::newRow("16 bits") << 16 << false;
+    QTest::newRow("24 bits") << 24 << false;
+}
+
+void DpiTest::picturesFollowTheDisplayDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, quantised);
+    // Set before the window first paints: the picture is decoded for the depth of that paint.
+    tk::setDisplayDepth(depth);
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    auto* form = static_cast<TForm1*>(Form1);
+
+    const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage banner = shot.copy(QRect(form->Image1->mapTo(form, QPoint(0, 0)), QSize(177, 449)));
+    QStringList options{QStringLiteral("-dct"), QStringLiteral("float")};
+    if (quantised)
+        options << QStringLiteral("-colors") << QStringLiteral("236") << QStringLiteral("-dither")
+                << QStringLiteral("fs");
+    const QImage reference = djpeg(QStringLiteral(ASSETS_DIR "/banner.jpg"), options);
+    QVERIFY2(!reference.isNull(), "djpeg (libjpeg-turbo-progs) is needed");
+    QCOMPARE(banner, reference.copy(0, 0, 177, 449));
+    if (quantised)
+        QVERIFY(colourCount(banner) <= 236);
+    else
+        QVERIFY(colourCount(banner) > 236);
+}
+
+void DpiTest::missingFacesAreSubstitutedWithCyrillicFaces_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("substitute");
+    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+    QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif") << QStringLiteral("Liberation Sans");
+    QTest::newRow("SkazkaForSerge") << QStringLiteral("SkazkaForSerge") << QStringLiteral("TriodPostnaja");
+}
+
+void DpiTest::missingFacesAreSubstitutedWithCyrillicFaces()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, substitute);
+    // The set-up installs every face the table names.
+    QVERIFY2(QFontDatabase::hasFamily(substitute), qPrintable(substitute + QStringLiteral(" is not installed")));
+
+    // The named face where it is installed; the table's face only where it is missing.
+    const bool installed = QFontDatabase::hasFamily(requested);
+    const QString drawn = installed ? requested : substitute;
+    QCOMPARE(tk::substituteFace(requested), drawn);
+    const QStringList substitutes = QFont::substitutes(requested);
+    QCOMPARE(substitutes.size(), installed ? 0 : 1);
+    QVERIFY(installed || substitutes.front().compare(substitute, Qt::CaseInsensitive) == 0);
+    QCOMPARE(tk::substituteFace(substitute), substitute);
+
+    for (const int pixels : {11, 16, 27}) {
+        const QFont font = tk::makeFont(requested, pixels);
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), drawn);
+        // Heights are the em, without the internal leading.
+        QCOMPARE(info.pixelSize(), pixels);
+        const QFontMetrics metrics(font);
+        QVERIFY(metrics.height() >= pixels);
+        for (const char32_t letter : U"ЖжЁёЩщЫыЮюЯяйЪъ 0123")
+            QVERIFY2(letter == 0 || metrics.inFontUcs4(letter), qPrintable(drawn));
+    }
+    QVERIFY(QFontDatabase::writingSystems(drawn).contains(QFontDatabase::Cyrillic));
+}
+
+void DpiTest::desktopAndFixedColours()
+{
+    QCOMPARE(tk::activeCaptionGradient(), QColor(166, 202, 240));
+    QCOMPARE(tk::inactiveCaptionGradient(), QColor(192, 192, 192));
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(windows);
+    QCOMPARE(QApplication::style()->name(), windows->name());
+    const QPalette classic = windows->standardPalette();
+    QCOMPARE(tk::windowText(), classic.color(QPalette::WindowText));
+    QCOMPARE(tk::buttonFace(), classic.color(QPalette::Button));
+
+    QCOMPARE(tk::skyBlue, QColor(166, 202, 240));
+    QCOMPARE(tk::navy, QColor(0, 0, 128));
+    QCOMPARE(tk::blue, QColor(0, 0, 255));
+    QCOMPARE(tk::red, QColor(255, 0, 0));
+
+    // The windows paint them: grey window, sky-blue side panel and text panel, default text.
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    auto* form = static_cast<TForm1*>(Form1);
+    const QImage shot = form->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(5, 5)), QColor(192, 192, 192));
+    QCOMPARE(QColor(shot.pixel(30, 470)), QColor(166, 202, 240));
+    QCOMPARE(QColor(shot.pixel(250, 10)), QColor(166, 202, 240));
+    QCOMPARE(static_cast<TAboutBox*>(AboutBox)->OKButton->palette().color(QPalette::Button), tk::buttonFace());
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<DpiTest>(argc, argv);
+}
