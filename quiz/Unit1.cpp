@@ -15,6 +15,9 @@ const QString questionText =
                    "своего значения и поныне. Его доказательства божественности Христа и истинности Боговоплощения по "
                    "сей день приводят и современные богословы.");
 
+// The windows that ask a question, Form1 and Form3 to Form13.
+constexpr int questionCount = 12;
+
 QFont questionFont()
 {
     return tk::makeFont(QStringLiteral("Times New Roman"), 16, true);
@@ -25,10 +28,12 @@ QFont buttonFont()
     return tk::makeFont(QStringLiteral("SkazkaForSerge"), 16);
 }
 
-tk::Button* makeButton(QWidget* parent, QRect place, const QString& caption, const QColor& colour)
+tk::Button* makeButton(QWidget* parent, QRect place, const QString& caption, const QString& description,
+                       const QColor& colour)
 {
     auto* button = new tk::Button(parent, place.x(), place.y(), place.width(), place.height());
     button->setCaption(caption);
+    button->setAccessibleDescription(description);
     button->setFont(buttonFont());
     button->setTextColour(colour);
     return button;
@@ -52,10 +57,15 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
 
     Panel1 = new tk::Panel(this, 24, 0, 209, 505);
     Panel1->setColour(tk::activeCaptionGradient());
-    BitBtn1 = makeButton(Panel1, {128, 472, 75, 25}, QStringLiteral("Выход"), tk::red);
-    BitBtn2 = makeButton(Panel1, {8, 472, 113, 25}, QStringLiteral("О программе"), tk::navy);
+    BitBtn1 =
+        makeButton(Panel1, {128, 472, 75, 25}, QStringLiteral("Выход"), QStringLiteral("Закрыть программу"), tk::red);
+    BitBtn2 = makeButton(Panel1, {8, 472, 113, 25}, QStringLiteral("О программе"),
+                         QStringLiteral("Открыть окно «О программе»"), tk::navy);
     Image1 = new tk::PictureBox(Panel1, 16, 8, 177, 449);
     Image1->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/banner.jpg")));
+    Image1->setAccessibleName(QStringLiteral("Свиток «Тиверон»"));
+    Image1->setAccessibleDescription(QStringLiteral("Свиток с названием викторины, рыба — древний символ христиан, "
+                                                    "римский легионер с копьём и щитом и римский амфитеатр"));
 
     Panel2 = new tk::Panel(this, 248, 8, 417, 129);
     Panel2->setColour(tk::skyBlue);
@@ -63,7 +73,8 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     RadioButton1 = makeOption(this, {248, 240, 377, 17}, QStringLiteral("Ориген"));
     RadioButton2 = makeOption(this, {248, 332, 385, 17}, QStringLiteral("Августин"));
     RadioButton3 = makeOption(this, {248, 424, 393, 17}, QStringLiteral("Климент"));
-    BitBtn3 = makeButton(this, {568, 472, 89, 25}, QStringLiteral("Дальше"), tk::navy);
+    BitBtn3 = makeButton(this, {568, 472, 89, 25}, QStringLiteral("Дальше"),
+                         QStringLiteral("Ответить и перейти к следующему окну"), tk::navy);
 
     StaticText1 = new tk::StaticText(Panel2, 16, 8, 385, 113);
     styleQuestionText(StaticText1);
@@ -72,6 +83,7 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     Label7 = new tk::Label(this, 408, 152, 137, 19);
     Label7->setFont(questionFont());
     Label7->setTextColour(tk::navy);
+    Label7->setAccessibleDescription(QStringLiteral("Набрано баллов"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -88,6 +100,40 @@ void TForm1::styleQuestionText(tk::StaticText* text)
     text->setFont(questionFont());
     text->setTextColour(tk::navy);
     text->setWordWrap(true);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    describeQuestion();
+    tk::Form::showEvent(event);
+}
+
+void TForm1::describeQuestion()
+{
+    // Later windows may leave StaticText1 empty and put their question into a box of their
+    // own in Panel2: the question is whichever box there holds a text.
+    QString question;
+    for (tk::StaticText* text : Panel2->findChildren<tk::StaticText*>(Qt::FindDirectChildrenOnly)) {
+        if (!text->isHidden() && !text->text().trimmed().isEmpty()) {
+            question = text->text().trimmed();
+            break;
+        }
+    }
+    for (tk::RadioButton* option : {RadioButton1, RadioButton2, RadioButton3})
+        option->setAccessibleDescription(question);
+    if (const int number = questionNumber())
+        setAccessibleName(QStringLiteral("%1, вопрос %2 из %3").arg(Title).arg(number).arg(questionCount));
+}
+
+int TForm1::questionNumber() const
+{
+    const tk::Form* const questions[questionCount] = {Form1, Form3, Form4,  Form5,  Form6,  Form7,
+                                                      Form8, Form9, Form10, Form11, Form12, Form13};
+    for (int i = 0; i < questionCount; ++i) {
+        if (questions[i] == this)
+            return i + 1;
+    }
+    return 0;
 }
 
 void TForm1::FormActivate()

@@ -46,4 +46,13 @@ protected:
     static QString questionCaption();
     // The look of a question text box, shared by the windows that add their own.
     static void styleQuestionText(tk::StaticText* text);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // What a screen reader says for the window and its options: the window's place among the
+    // questions, and the question text as the description of every option.
+    void describeQuestion();
+    // The place of this window among the questions, from 1; 0 for a window that asks none.
+    int questionNumber() const;
 };

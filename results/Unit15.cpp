@@ -1,6 +1,7 @@
 #include "results/Unit15.h"
 
 #include "quiz/Score.h"
+#include "quiz/Title.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/SystemColors.h"
 
@@ -33,10 +34,13 @@ tk::StaticText* makeVerdict(QWidget* parent, QRect place, Qt::Alignment alignmen
     return verdict;
 }
 
-tk::PictureBox* makePicture(QWidget* parent, QRect place, const char* resource)
+tk::PictureBox* makePicture(QWidget* parent, QRect place, const char* resource, const QString& name,
+                            const QString& description)
 {
     auto* picture = new tk::PictureBox(parent, place.x(), place.y(), place.width(), place.height());
     picture->setPicture(tk::Picture::fromResource(QLatin1String(resource)));
+    picture->setAccessibleName(name);
+    picture->setAccessibleDescription(description);
     picture->hide();
     return picture;
 }
@@ -46,6 +50,7 @@ tk::PictureBox* makePicture(QWidget* parent, QRect place, const char* resource)
 TForm15::TForm15()
 {
     setCaption(questionCaption());
+    setAccessibleName(Title + QStringLiteral(", итоги"));
     Label7->setGeometry(280, Label7->y(), 1, Label7->height());
     Label7->hide();
     StaticText1->hide();
@@ -59,12 +64,16 @@ TForm15::TForm15()
     Label5->setText(QStringLiteral("Вы набрали:"));
     Label5->setAutoSize(true);
     Label4 = makeScoreLine(Panel2, {176, 23, 201, 26});
+    Label4->setAccessibleDescription(QStringLiteral("Набрано баллов"));
     StaticText2 = makeVerdict(this, {288, 144, 321, 65}, Qt::AlignHCenter, verdictFor12);
     StaticText3 = makeVerdict(this, {296, 144, 321, 81}, Qt::AlignLeft, verdictFor8To11);
     StaticText4 = makeVerdict(this, {296, 144, 321, 81}, Qt::AlignHCenter, verdictFor0To7);
-    Image2 = makePicture(this, {352, 232, 201, 217}, ":/assets/clergyman.jpg");
-    Image3 = makePicture(this, {352, 248, 209, 201}, ":/assets/graduate.jpg");
-    Image4 = makePicture(this, {352, 248, 209, 201}, ":/assets/schoolgirl.jpg");
+    Image2 = makePicture(this, {352, 232, 201, 217}, ":/assets/clergyman.jpg", QStringLiteral("Священник с книгой"),
+                         QStringLiteral("Священник в рясе и шляпе сидит на скамейке и читает красную книгу"));
+    Image3 = makePicture(this, {352, 248, 209, 201}, ":/assets/graduate.jpg", QStringLiteral("Выпускник"),
+                         QStringLiteral("Выпускник в мантии с дипломом в руке подбрасывает шапочку"));
+    Image4 = makePicture(this, {352, 248, 209, 201}, ":/assets/schoolgirl.jpg", QStringLiteral("Школьница у доски"),
+                         QStringLiteral("Школьница пишет букву «А» на зелёной доске"));
 }
 
 void TForm15::FormShow()

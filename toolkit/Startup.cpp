@@ -1,5 +1,6 @@
 #include "toolkit/Startup.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void configureApplication()
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
     installFontSubstitutions();
+    installAccessibleRoles();
 }
 
 } // namespace tk

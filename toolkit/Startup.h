@@ -11,7 +11,8 @@ void prepareProcessEnvironment();
 // status 1; every other message of Qt is dropped, as the program reports no failures.
 void installQuietMessageHandler();
 
-// After the application object exists: the classic style and palette, and the font table.
+// After the application object exists: the classic style and palette, the font table, and
+// the roles that assistive technology sees for the toolkit's controls.
 void configureApplication();
 
 } // namespace tk

@@ -1,0 +1,206 @@
+#include "AccessibilityTest.h"
+
+#include "ProgramFixture.h"
+#include "WidgetTestMain.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "quiz/Unit1.h"
+#include "results/Unit15.h"
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+void startProgram()
+{
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+}
+
+struct Heard
+{
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+};
+
+Heard heard(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        return {};
+    return {accessible->role(), accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)};
+}
+
+struct Expected
+{
+    const char* what;
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+    QString description = {};  // compared where given
+    bool mustDescribe = false; // some description, where none is given
+};
+
+void compareHeard(const Expected& row)
+{
+    const Heard got = heard(row.widget);
+    QVERIFY2(got.role == row.role, row.what);
+    QCOMPARE(got.name, row.name);
+    if (!row.description.isEmpty())
+        QCOMPARE(got.description, row.description);
+    else if (row.mustDescribe)
+        QVERIFY2(!got.description.isEmpty(), row.what);
+}
+
+// Everything on a window that a user sees and a screen reader should name.
+QList<QWidget*> shownControls(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(window))
+            continue;
+        const auto* text = dynamic_cast<tk::TextControl*>(child);
+        if ((text && !text->text().trimmed().isEmpty()) || dynamic_cast<tk::RadioButton*>(child) ||
+            dynamic_cast<tk::Button*>(child) || dynamic_cast<tk::PictureBox*>(child))
+            controls << child;
+    }
+    return controls;
+}
+
+} // namespace
+
+void AccessibilityTest::cleanup()
+{
+    g_program.reset();
+}
+
+void AccessibilityTest::firstQuestionReadsItsControls()
+{
+    startProgram();
+    auto* form = static_cast<TForm1*>(Form1);
+    const QString question = form->StaticText1->text().trimmed();
+    QVERIFY(question.startsWith(QStringLiteral("1. Этот александрийский богослов")));
+
+    const Expected table[] = {
+        {"window", form, QAccessible::Window, QStringLiteral("Тиверон, вопрос 1 из 12")},
+        {"banner", form->Image1, QAccessible::Graphic, QStringLiteral("Свиток «Тиверон»"), {}, true},
+        {"exit", form->BitBtn1, QAccessible::Button, QStringLiteral("Выход"), QStringLiteral("Закрыть программу")},
+        {"about", form->BitBtn2, QAccessible::Button, QStringLiteral("О программе"), {}, true},
+        {"question", form->StaticText1, QAccessible::StaticText, question},
+        {"option 1", form->RadioButton1, QAccessible::RadioButton, QStringLiteral("Ориген"), question},
+        {"option 2", form->RadioButton2, QAccessible::RadioButton, QStringLiteral("Августин"), question},
+        {"option 3", form->RadioButton3, QAccessible::RadioButton, QStringLiteral("Климент"), question},
+        {"score", form->Label7, QAccessible::StaticText, QStringLiteral("0 баллов"), QStringLiteral("Набрано баллов")},
+        {"next", form->BitBtn3, QAccessible::Button, QStringLiteral("Дальше"), {}, true},
+    };
+    for (const Expected& row : table)
+        compareHeard(row);
+    // The question text itself is not described again by the box that shows it.
+    QVERIFY(heard(form->StaticText1).description != question);
+}
+
+void AccessibilityTest::resultsReadTheirControls_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("verdictStart");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("12") << 12 << QStringLiteral("12 баллов") << QStringLiteral("Поздравляем! Вы набрали максимальное")
+                        << QStringLiteral("Священник с книгой");
+    QTest::newRow("9") << 9 << QStringLiteral("9 баллов") << QStringLiteral("Поздравляем! Вы неплохо знаете")
+                       << QStringLiteral("Выпускник");
+    QTest::newRow("3") << 3 << QStringLiteral("3 балла") << QStringLiteral("К сожалению")
+                       << QStringLiteral("Школьница у доски");
+}
+
+void AccessibilityTest::resultsReadTheirControls()
+{
+    QFETCH(int, score);
+    QFETCH(QString, line);
+    QFETCH(QString, verdictStart);
+    QFETCH(QString, picture);
+    startProgram();
+    Score = score;
+    Form15->Show();
+    Form1->Hide();
+    ProgramFixture::settle();
+    auto* form = static_cast<TForm15*>(Form15);
+
+    QWidget* verdict = nullptr;
+    QWidget* image = nullptr;
+    for (QWidget* control : shownControls(form)) {
+        if (control == form->StaticText2 || control == form->StaticText3 || control == form->StaticText4)
+            verdict = control;
+        if (control == form->Image2 || control == form->Image3 || control == form->Image4)
+            image = control;
+    }
+    QVERIFY(verdict && image);
+    QCOMPARE(heard(verdict).role, QAccessible::StaticText);
+    QVERIFY(heard(verdict).name.startsWith(verdictStart));
+
+    const Expected table[] = {
+        {"window", form, QAccessible::Window, QStringLiteral("Тиверон, итоги")},
+        {"banner", form->Image1, QAccessible::Graphic, QStringLiteral("Свиток «Тиверон»"), {}, true},
+        {"exit", form->BitBtn1, QAccessible::Button, QStringLiteral("Выход")},
+        {"about", form->BitBtn2, QAccessible::Button, QStringLiteral("О программе")},
+        {"score caption", form->Label5, QAccessible::StaticText, QStringLiteral("Вы набрали:")},
+        {"score", form->Label4, QAccessible::StaticText, line, QStringLiteral("Набрано баллов")},
+        {"picture", image, QAccessible::Graphic, picture, {}, true},
+    };
+    for (const Expected& row : table)
+        compareHeard(row);
+}
+
+void AccessibilityTest::everyWindowNamesWhatItShows()
+{
+    startProgram();
+    QSet<QString> windowNames;
+    for (tk::Form* form : g_program->application().forms()) {
+        form->Show();
+        ProgramFixture::settle();
+        const QString windowName = heard(form).name;
+        QVERIFY2(!windowName.isEmpty(), qPrintable(form->caption()));
+        QVERIFY2(!windowNames.contains(windowName), qPrintable(windowName));
+        windowNames << windowName;
+
+        for (QWidget* control : shownControls(form)) {
+            const Heard got = heard(control);
+            QVERIFY2(!got.name.trimmed().isEmpty(),
+                     qPrintable(windowName + QStringLiteral(": ") + control->metaObject()->className()));
+            QVERIFY(got.role != QAccessible::Client);
+        }
+
+        // A question window reads its question with every option, and the question's own
+        // number is the one in the window's name.
+        auto* question = dynamic_cast<TForm1*>(form);
+        if (!question || !question->RadioButton1->isVisibleTo(form))
+            continue;
+        const QString text = heard(question->RadioButton1).description;
+        const auto number = QRegularExpression(QStringLiteral("^(\\d+)\\.")).match(text);
+        QVERIFY2(number.hasMatch(), qPrintable(windowName));
+        QVERIFY2(windowName.contains(QStringLiteral("вопрос %1 из 12").arg(number.captured(1))),
+                 qPrintable(windowName));
+        bool shownAsText = false;
+        for (QWidget* control : shownControls(form))
+            shownAsText = shownAsText || (dynamic_cast<tk::StaticText*>(control) && heard(control).name == text);
+        QVERIFY2(shownAsText, qPrintable(windowName));
+        for (tk::RadioButton* option : {question->RadioButton2, question->RadioButton3})
+            QCOMPARE(heard(option).description, text);
+        form->Hide();
+    }
+    QCOMPARE(windowNames.size(), 14);
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<AccessibilityTest>(argc, argv);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// What a screen reader learns about the windows, read through Qt's accessibility interfaces.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void firstQuestionReadsItsControls();
+    void resultsReadTheirControls_data();
+    void resultsReadTheirControls();
+    void everyWindowNamesWhatItShows();
+};
