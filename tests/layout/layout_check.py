@@ -1,0 +1,215 @@
+"""Finds a window's panels, buttons and pictures in a screenshot of its client area and
+compares them with the window's layout table at a scale factor.
+
+Panels are found by their colour, buttons as the block of non-panel pixels their classic
+bevel makes on the panel that holds them, pictures by their decoded pixels. Every place in
+the tables is in pixels at 96 dpi, relative to the parent, and scales as the windows do:
+edges scaled and rounded to the nearest pixel, sizes the distance between them.
+
+Run on its own it reports what it finds:
+    layout_check.py SCREENSHOT.ppm {form1|results} FACTOR ASSETS_DIR
+"""
+
+import math
+import os
+import subprocess
+import sys
+from collections import deque
+
+SKY_BLUE = (166, 202, 240)
+WINDOW_GREY = (192, 192, 192)
+
+# name: (parent, place at 96 dpi, what is there). Parents come before their children.
+FORM1 = {
+    "client": (None, (0, 0, 679, 505), WINDOW_GREY),
+    "Panel1": ("client", (24, 0, 209, 505), SKY_BLUE),
+    "Panel2": ("client", (248, 8, 417, 129), SKY_BLUE),
+    "BitBtn1": ("Panel1", (128, 472, 75, 25), "button"),
+    "BitBtn2": ("Panel1", (8, 472, 113, 25), "button"),
+    "BitBtn3": ("client", (568, 472, 89, 25), "button"),
+    "Image1": ("Panel1", (16, 8, 177, 449), "banner.jpg"),
+}
+
+RESULTS = {
+    "client": (None, (0, 0, 679, 505), WINDOW_GREY),
+    "Panel1": ("client", (24, 0, 209, 505), SKY_BLUE),
+    "Panel2": ("client", (248, 8, 417, 129), SKY_BLUE),
+    "BitBtn1": ("Panel1", (128, 472, 75, 25), "button"),
+    "BitBtn2": ("Panel1", (8, 472, 113, 25), "button"),
+    "Image1": ("Panel1", (16, 8, 177, 449), "banner.jpg"),
+    "Image4": ("client", (352, 248, 209, 201), "schoolgirl.jpg"),  # the verdict for 0 to 7
+}
+
+TABLES = {"form1": FORM1, "results": RESULTS}
+
+
+def scaled(length, factor):
+    return int(math.floor(length * factor + 0.5))
+
+
+def scaled_rect(rect, factor):
+    x, y, w, h = rect
+    left, top = scaled(x, factor), scaled(y, factor)
+    return left, top, scaled(x + w, factor) - left, scaled(y + h, factor) - top
+
+
+def expected_places(table, factor):
+    """Every place of the table in client coordinates at the given scale."""
+    places = {}
+    for name, (parent, rect, _) in table.items():
+        x, y, w, h = (0, 0, scaled(rect[2], factor), scaled(rect[3], factor)) if parent is None else \
+            scaled_rect(rect, factor)
+        if parent is not None:
+            px, py, _, _ = places[parent]
+            x, y = x + px, y + py
+        places[name] = (x, y, w, h)
+    return places
+
+
+class Image:
+    """RGB pixels, one int 0xRRGGBB per pixel, row by row."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height = width, height
+        self.pixels = [rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2] for i in range(0, width * height * 3, 3)]
+
+    def at(self, x, y):
+        return self.pixels[y * self.width + x]
+
+    def inside(self, x, y):
+        return 0 <= x < self.width and 0 <= y < self.height
+
+
+def read_ppm(data):
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    width, height = int(fields[1]), int(fields[2])
+    return Image(width, height, data[pos + 1:])
+
+
+def decode(path):
+    """The picture as libjpeg decodes it with the floating-point inverse DCT."""
+    out = subprocess.run(["djpeg", "-dct", "float", "-ppm", path], stdout=subprocess.PIPE, check=True).stdout
+    return read_ppm(out)
+
+
+def colour_int(rgb):
+    return rgb[0] << 16 | rgb[1] << 8 | rgb[2]
+
+
+def component_box(image, seed, belongs, bounds):
+    """Bounding box of the 4-connected pixels that `belongs` accepts, grown from `seed`,
+    kept within `bounds` (x, y, w, h)."""
+    bx, by, bw, bh = bounds
+    seen = set([seed])
+    queue = deque([seed])
+    left, top, right, bottom = seed[0], seed[1], seed[0], seed[1]
+    while queue:
+        x, y = queue.popleft()
+        left, right, top, bottom = min(left, x), max(right, x), min(top, y), max(bottom, y)
+        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if (nx, ny) in seen or not (bx <= nx < bx + bw and by <= ny < by + bh) or not image.inside(nx, ny):
+                continue
+            if belongs(image.at(nx, ny)):
+                seen.add((nx, ny))
+                queue.append((nx, ny))
+    return left, top, right - left + 1, bottom - top + 1
+
+
+def first_pixel(image, rect, belongs):
+    """The pixel nearest the top-left corner of `rect` that `belongs` accepts."""
+    x0, y0, w, h = rect
+    for distance in range(w + h):
+        for dy in range(min(distance, h - 1) + 1):
+            x, y = x0 + distance - dy, y0 + dy
+            if x < x0 + w and image.inside(x, y) and belongs(image.at(x, y)):
+                return x, y
+    return None
+
+
+def find_panel(image, colour, near, within):
+    """The rectangle of one colour that has a pixel in `near`."""
+    value = colour_int(colour)
+    same = lambda p: p == value  # noqa: E731
+    seed = first_pixel(image, near, same)
+    return component_box(image, seed, same, within) if seed else None
+
+
+def find_button(image, panel_colour, near, within):
+    """The block of pixels, not of the panel's colour, that a button's bevel closes in."""
+    value = colour_int(panel_colour)
+    other = lambda p: p != value  # noqa: E731
+    seed = first_pixel(image, near, other)
+    return component_box(image, seed, other, within) if seed else None
+
+
+def find_picture(image, picture, near, reach=12):
+    """Where the picture's top-left corner is, searched up to `reach` pixels around `near`."""
+    size = min(16, picture.width, picture.height)
+    corner = [picture.pixels[y * picture.width:y * picture.width + size] for y in range(size)]
+    x0, y0 = near
+    for dy in range(-reach, reach + 1):
+        for dx in range(-reach, reach + 1):
+            x, y = x0 + dx, y0 + dy
+            if not (image.inside(x, y) and image.inside(x + size - 1, y + size - 1)):
+                continue
+            if all(image.pixels[(y + r) * image.width + x:(y + r) * image.width + x + size] == corner[r]
+                   for r in range(size)):
+                return x, y
+    return None
+
+
+def visible_part_matches(image, picture, origin, box):
+    """The picture drawn at `origin`, clipped to `box`, pixel for pixel."""
+    x0, y0 = origin
+    bx, by, bw, bh = box
+    w, h = min(picture.width, bx + bw - x0), min(picture.height, by + bh - y0)
+    return all(image.pixels[(y0 + r) * image.width + x0:(y0 + r) * image.width + x0 + w] ==
+               picture.pixels[r * picture.width:r * picture.width + w] for r in range(h))
+
+
+def check(image, table, factor, assets):
+    """What differs between the screenshot of a client area and the table at `factor`, one
+    line per difference; empty when everything is where the table puts it."""
+    places = expected_places(table, factor)
+    problems = []
+    client = places["client"]
+    if (image.width, image.height) != client[2:]:
+        problems.append(f"client: {image.width}x{image.height}, expected {client[2]}x{client[3]}")
+    for name, (parent, _, what) in table.items():
+        if parent is None:
+            continue
+        expected = places[name]
+        parent_colour = table[parent][2]
+        if isinstance(what, tuple):
+            found = find_panel(image, what, expected, places[parent])
+        elif what == "button":
+            found = find_button(image, parent_colour, expected, places[parent])
+        else:
+            picture = decode(os.path.join(assets, what))
+            origin = find_picture(image, picture, expected[:2])
+            if origin is None:
+                problems.append(f"{name}: {what} not found near {expected[:2]}")
+                continue
+            found = origin + expected[2:]
+            if not visible_part_matches(image, picture, origin, expected):
+                problems.append(f"{name}: {what} at {origin} differs from libjpeg's decode")
+        if found != expected:
+            problems.append(f"{name}: found at {found}, expected {expected}")
+    return problems
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    with open(sys.argv[1], "rb") as f:
+        shot = read_ppm(f.read())
+    found_problems = check(shot, TABLES[sys.argv[2]], float(sys.argv[3]), sys.argv[4])
+    print("\n".join(found_problems) if found_problems else "every control is where the table puts it")
+    sys.exit(1 if found_problems else 0)

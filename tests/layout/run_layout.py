@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""The built program's windows on a real X server, at 96 and at 144 dpi: every panel, button
+and picture where the layout tables put them at the window's scale, to the pixel.
+
+Arguments: the program, and the helper that prints the default font's heights."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from xsession import XSession, missing_tools  # noqa: E402
+import layout_check  # noqa: E402
+
+PROGRAM = None
+FONT_HEIGHTS = None
+ASSETS = os.path.join(HERE, "..", "..", "assets")
+FIRST_CAPTION = "  Тиверон   http://orvantel.example/"
+LATER_CAPTION = "  Тиверон     http://orvantel.example/"
+
+
+def stop(process):
+    if process.poll() is None:
+        process.kill()
+        process.wait()
+
+
+class Layout(unittest.TestCase):
+    def run_at(self, dpi):
+        session = XSession(dpi=None if dpi == 96 else dpi)
+        self.addCleanup(session.close)
+        # F as the windows work it out: the height of "0" in the default font grown by
+        # dpi/96, over its height at 96 dpi, measured by the same font set-up.
+        out = subprocess.run([FONT_HEIGHTS, str(dpi)], env=session.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True, check=True).stdout
+        _, height, height_at_96 = (int(v) for v in out.split())
+        factor = height / height_at_96
+        if dpi == 96:
+            self.assertEqual(factor, 1.0)
+
+        program = subprocess.Popen([PROGRAM], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, program)
+        window = self.wait_for_only_window(session, program, FIRST_CAPTION)
+        self.check_window(session, window, layout_check.FORM1, factor, f"Form1 at {dpi} dpi")
+
+        # Twelve times the first option and "Дальше", placed by the same scale.
+        option = (layout_check.scaled(256, factor), layout_check.scaled(248, factor))
+        next_button = (layout_check.scaled(612, factor), layout_check.scaled(484, factor))
+        for _ in range(12):
+            session.click(window, *option)
+            time.sleep(0.1)
+            session.click(window, *next_button)
+            window = self.wait_for_only_window(session, program, LATER_CAPTION, previous=window)
+        self.check_window(session, window, layout_check.RESULTS, factor, f"results at {dpi} dpi")
+
+    def wait_for_only_window(self, session, program, caption, previous=None):
+        def only():
+            windows = session.visible_windows(program.pid)
+            if len(windows) == 1 and windows[0] != previous and session.title(windows[0]) == caption and \
+                    session.frame_extents(windows[0]):
+                return windows[0]
+            return None
+        window = session.wait_for(only, 15, f"only window {caption!r}")
+        time.sleep(0.4)  # let it paint
+        return window
+
+    def check_window(self, session, window, table, factor, what):
+        x, y, w, h = session.geometry(window)
+        client = layout_check.expected_places(table, factor)["client"]
+        self.assertEqual((w, h), client[2:], what)
+        image = layout_check.Image(w, h, session.grab(x, y, w, h))
+        self.assertEqual(layout_check.check(image, table, factor, ASSETS), [], what)
+
+    def test_at_96_dpi_everything_is_at_its_table_place(self):
+        self.run_at(96)
+
+    def test_at_144_dpi_everything_is_scaled_once_by_the_default_font(self):
+        self.run_at(144)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    FONT_HEIGHTS = sys.argv.pop(1)
+    missing = missing_tools() + [t for t in ("xrdb", "djpeg") if shutil.which(t) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(77)
+    unittest.main(verbosity=2)
