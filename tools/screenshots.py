@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Screenshots of each kind of window, taken from the real program under Xvfb with openbox.
+
+    python3 tools/screenshots.py build/app/tiveron [docs]
+
+Writes question.png (question 1), message.png ("Сделай выбор!"), about.png (the About window)
+and results.png (the results after twelve right answers), each window with its frame.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xsession import XSession, missing_tools  # noqa: E402
+
+CORRECT = [1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1]
+OPTION_TOPS = [240, 332, 424]
+NEXT = (612, 484)
+ABOUT = (88, 484)
+
+
+class Shooter:
+    def __init__(self, session, program, out):
+        self.session, self.out = session, out
+        self.process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
+    def window(self, title, other_than=()):
+        def found():
+            for w in self.session.visible_windows(self.process.pid):
+                if w not in other_than and self.session.title(w) == title and self.session.frame_extents(w):
+                    return w
+            return None
+        window = self.session.wait_for(found, 15, f"window {title!r}")
+        time.sleep(0.5)  # let it paint
+        return window
+
+    def gone(self, window):
+        self.session.wait_for(lambda: window not in self.session.visible_windows(self.process.pid), 15,
+                              f"window {window} to go")
+
+    def shoot(self, window, name):
+        x, y, w, h = self.session.geometry(window)
+        left, right, top, bottom = self.session.frame_extents(window)
+        crop = f"{w + left + right}x{h + top + bottom}+{x - left}+{y - top}"
+        path = os.path.join(self.out, name)
+        subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", "-strip", path], env=self.session.env,
+                       check=True)
+        print(path)
+
+    def run(self):
+        first = self.window(self.session.title_of_first)
+        self.shoot(first, "question.png")
+
+        self.session.click(first, *NEXT)
+        box = self.window("Information")
+        self.shoot(box, "message.png")
+        self.session.key_to_focus("Return")
+        self.gone(box)
+
+        self.session.click(first, *ABOUT)
+        about = self.window("О программе")
+        self.shoot(about, "about.png")
+        self.session.click(about, 180, 496)  # "OK"
+        self.gone(about)
+
+        current = first
+        for question, option in enumerate(CORRECT, start=1):
+            self.session.click(current, 256, OPTION_TOPS[option - 1] + 8)
+            time.sleep(0.1)
+            self.session.click(current, *NEXT)
+            self.gone(current)
+            if question < len(CORRECT):
+                current = self.window(self.session.title_of_later, other_than=(current,))
+        results = self.window(self.session.title_of_later, other_than=(current,))
+        self.shoot(results, "results.png")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    missing = missing_tools()
+    if missing:
+        sys.exit("missing: " + ", ".join(missing))
+    program = os.path.abspath(sys.argv[1])
+    out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "docs"))
+    site = "http://orvantel.example/"
+    session = XSession(1024, 768)
+    session.title_of_first = "  Тиверон   " + site
+    session.title_of_later = "  Тиверон     " + site
+    shooter = Shooter(session, program, out)
+    try:
+        try:
+            shooter.run()
+        except Exception:
+            session.screenshot('/tmp/shots/fail.png'); raise
+    finally:
+        shooter.stop()
+        session.close()
+
+
+if __name__ == "__main__":
+    main()
