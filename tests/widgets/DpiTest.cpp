@@ -263,7 +263,10 @@ void DpiTest::missingFacesAreSubstitutedWithCyrillicFaces()
         QCOMPARE(info.pixelSize(), pixels);
         const QFontMetrics metrics(font);
         QVERIFY(metrics.height() >= pixels);
-        for (const char32_t letter : U"ЖжЁёЩщЫыЮюЯяйЪъ 0123")
+        // The whole Russian alphabet, Ё and ё included, and the digits of the score.
+        for (char32_t letter = U'А'; letter <= U'я'; ++letter)
+            QVERIFY2(metrics.inFontUcs4(letter), qPrintable(drawn + QString::number(int(letter), 16)));
+        for (const char32_t letter : U"Ёё0123456789")
             QVERIFY2(letter == 0 || metrics.inFontUcs4(letter), qPrintable(drawn));
     }
     QVERIFY(QFontDatabase::writingSystems(drawn).contains(QFontDatabase::Cyrillic));
