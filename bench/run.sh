@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the quiz and the benchmark programs (Release, -O2) and
+# measures the quiz against its baselines on a private X server. Usage: bench/run.sh [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DTIVERON_WERROR=ON -DTIVERON_BENCH=ON
+cmake --build build-bench --target tiveron blank_window content_window xwatch decode_bench
+exec python3 bench/bench.py build-bench "${1:-21}"

@@ -1,0 +1,370 @@
+// Starts a program on the current X display and watches the X server with the DAMAGE
+// extension to time it: from just before the process starts to the last drawing into its
+// window once drawing has settled, and, optionally, from a press of "Дальше" (sent with
+// XTEST) to the last drawing into the next window. Prints one line of key=value figures;
+// times are in milliseconds, taken when the damage events arrive here (clock resolution
+// well under a millisecond), peak memory in kB from the ended process's resource usage.
+//
+//   xwatch [--caption TEXT] [--next-caption TEXT] [--transitions N] [--settle MS]
+//          [--min-colours N] [--exit-click] -- PROGRAM [ARGS...]
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+struct Watched
+{
+    bool mapped = false;
+    Clock::time_point mappedAt;
+    Clock::time_point lastDamage;
+    int damagesSinceMap = 0;
+};
+
+struct Options
+{
+    std::string caption;
+    std::string nextCaption;
+    int transitions = 0;
+    int settleMs = 200;
+    int minColours = 1;
+    bool exitClick = false;
+    std::vector<char*> command;
+};
+
+class Watcher
+{
+public:
+    explicit Watcher(xcb_connection_t* connection) : m_connection(connection)
+    {
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+        if (!damage || !damage->present) {
+            std::fprintf(stderr, "xwatch: the X server has no DAMAGE extension\n");
+            std::exit(2);
+        }
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        m_utf8 = atom("UTF8_STRING");
+        m_netWmName = atom("_NET_WM_NAME");
+    }
+
+    // Handles events until `done` says so or the deadline passes; false on timeout.
+    bool runUntil(const std::function<bool()>& done, Clock::time_point deadline)
+    {
+        while (!done()) {
+            const auto now = Clock::now();
+            if (now >= deadline)
+                return false;
+            if (!pump(std::min<int>(int(millisecondsBetween(now, deadline)) + 1, 20)))
+                return false;
+        }
+        return true;
+    }
+
+    // Waits for events up to `timeoutMs` and handles every one that came.
+    bool pump(int timeoutMs)
+    {
+        xcb_flush(m_connection);
+        if (!handlePending())
+            return false;
+        pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        ::poll(&fd, 1, timeoutMs);
+        return handlePending();
+    }
+
+    // A mapped window with this caption, mapped after `after`, that is not in `except`.
+    xcb_window_t mappedWindow(const std::string& caption, Clock::time_point after, xcb_window_t except)
+    {
+        for (auto& [window, state] : m_windows) {
+            if (window != except && state.mapped && state.mappedAt >= after && title(window) == caption)
+                return window;
+        }
+        return 0;
+    }
+
+    // Waits until the window has been drawn into since it was mapped and since `since`, and
+    // then not for `settleMs`, with at least `minColours` colours on it; returns the last
+    // drawing's time.
+    bool waitForSettledPaint(xcb_window_t window, Clock::time_point since, int settleMs, int minColours,
+                             Clock::time_point deadline, Clock::time_point* lastDamage)
+    {
+        for (;;) {
+            const bool painted = runUntil(
+                [&] {
+                    const Watched& w = m_windows[window];
+                    return w.mapped && w.damagesSinceMap > 0 && w.lastDamage >= since &&
+                           millisecondsBetween(w.lastDamage, Clock::now()) >= settleMs;
+                },
+                deadline);
+            if (!painted)
+                return false;
+            if (colours(window, minColours) >= minColours) {
+                *lastDamage = m_windows[window].lastDamage;
+                return true;
+            }
+            if (!pump(settleMs))
+                return false;
+        }
+    }
+
+    // A left click at client coordinates of the window, as a person's mouse would send it.
+    void click(xcb_window_t window, int x, int y)
+    {
+        xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, int16_t(x), int16_t(y)), nullptr);
+        if (!at)
+            return;
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, at->dst_x, at->dst_y, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        std::free(at);
+        xcb_flush(m_connection);
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+
+    std::string title(xcb_window_t window)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, m_netWmName, m_utf8, 0, 1024), nullptr);
+        std::string result;
+        if (reply)
+            result.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                          size_t(xcb_get_property_value_length(reply)));
+        std::free(reply);
+        return result;
+    }
+
+    // How many different colours the window shows, counting up to `enough`.
+    int colours(xcb_window_t window, int enough)
+    {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        if (!geometry)
+            return 0;
+        xcb_get_image_reply_t* image =
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                              geometry->height, ~0u),
+                                nullptr);
+        std::free(geometry);
+        if (!image)
+            return 0;
+        std::set<uint32_t> seen;
+        const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+        const int count = xcb_get_image_data_length(image) / 4;
+        for (int i = 0; i < count && int(seen.size()) < enough; ++i)
+            seen.insert(pixels[i] & 0xffffffu);
+        std::free(image);
+        return int(seen.size());
+    }
+
+    bool handlePending()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            handle(event);
+            std::free(event);
+        }
+        return !xcb_connection_has_error(m_connection);
+    }
+
+    void handle(xcb_generic_event_t* event)
+    {
+        const auto now = Clock::now();
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == m_damageEvent) {
+            const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (auto it = m_windows.find(damage->drawable); it != m_windows.end()) {
+                it->second.lastDamage = now;
+                if (it->second.mapped)
+                    ++it->second.damagesSinceMap;
+            }
+        } else if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (created->parent == m_root && !m_windows.count(created->window)) {
+                m_windows[created->window] = Watched{};
+                const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(m_connection, created->window, XCB_CW_EVENT_MASK, &mask);
+                xcb_damage_create(m_connection, xcb_generate_id(m_connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            }
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            if (auto it = m_windows.find(mapped->window); it != m_windows.end()) {
+                it->second.mapped = true;
+                it->second.mappedAt = now;
+                it->second.damagesSinceMap = 0;
+            }
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            const auto* unmapped = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+            if (auto it = m_windows.find(unmapped->window); it != m_windows.end())
+                it->second.mapped = false;
+        }
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = 0;
+    uint8_t m_damageEvent = 0;
+    xcb_atom_t m_utf8 = 0;
+    xcb_atom_t m_netWmName = 0;
+    std::map<xcb_window_t, Watched> m_windows;
+};
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        const std::string name = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (name == "--caption")
+            options.caption = value, ++i;
+        else if (name == "--next-caption")
+            options.nextCaption = value, ++i;
+        else if (name == "--transitions")
+            options.transitions = std::atoi(value), ++i;
+        else if (name == "--settle")
+            options.settleMs = std::atoi(value), ++i;
+        else if (name == "--min-colours")
+            options.minColours = std::atoi(value), ++i;
+        else if (name == "--exit-click")
+            options.exitClick = true;
+    }
+    for (++i; i < argc; ++i)
+        options.command.push_back(argv[i]);
+    options.command.push_back(nullptr);
+    return options;
+}
+
+int finish(pid_t child, bool ok, const std::string& figures, bool waitForExit)
+{
+    int status = 0;
+    rusage usage{};
+    bool ended = false;
+    if (waitForExit) {
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (Clock::now() < deadline && !ended) {
+            ended = ::wait4(child, &status, WNOHANG, &usage) == child;
+            if (!ended)
+                ::usleep(2000);
+        }
+    }
+    if (!ended) {
+        ::kill(child, SIGTERM);
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        while (Clock::now() < deadline && !ended) {
+            ended = ::wait4(child, &status, WNOHANG, &usage) == child;
+            if (!ended)
+                ::usleep(2000);
+        }
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::wait4(child, &status, 0, &usage);
+        }
+        ended = false;
+    }
+    const bool cleanExit = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::printf("ok=%d %s maxrss_kb=%ld exit_clean=%d\n", ok ? 1 : 0, figures.c_str(), usage.ru_maxrss,
+                cleanExit ? 1 : 0);
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+    if (options.command.size() < 2 || options.caption.empty()) {
+        std::fprintf(stderr, "usage: xwatch --caption TEXT [options] -- PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "xwatch: cannot open the display\n");
+        return 2;
+    }
+    Watcher watcher(connection);
+
+    const auto started = Clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execv(options.command[0], options.command.data());
+        ::_exit(127);
+    }
+    const auto deadline = started + std::chrono::seconds(20);
+
+    xcb_window_t window = 0;
+    if (!watcher.runUntil([&] { return (window = watcher.mappedWindow(options.caption, started, 0)) != 0; }, deadline))
+        return finish(child, false, "startup_ms=nan", false);
+    Clock::time_point painted;
+    if (!watcher.waitForSettledPaint(window, started, options.settleMs, options.minColours, deadline, &painted))
+        return finish(child, false, "startup_ms=nan", false);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "startup_ms=%.2f", millisecondsBetween(started, painted));
+    std::string figures = buffer;
+
+    std::string steps;
+    for (int step = 0; step < options.transitions; ++step) {
+        const auto stepDeadline = Clock::now() + std::chrono::seconds(10);
+        // Choose the first option and let the window redraw it before moving on.
+        watcher.click(window, 256, 248);
+        const auto chosenAt = Clock::now();
+        Clock::time_point chosen;
+        watcher.waitForSettledPaint(window, chosenAt, 100, 1, stepDeadline, &chosen);
+        const auto pressed = Clock::now();
+        watcher.click(window, 612, 484);
+        xcb_window_t next = 0;
+        const xcb_window_t previous = window;
+        if (!watcher.runUntil(
+                [&] { return (next = watcher.mappedWindow(options.nextCaption, pressed, previous)) != 0; },
+                stepDeadline))
+            return finish(child, false, figures + " transitions_ms=" + steps + "nan", false);
+        if (!watcher.waitForSettledPaint(next, pressed, options.settleMs, options.minColours, stepDeadline, &painted))
+            return finish(child, false, figures + " transitions_ms=" + steps + "nan", false);
+        std::snprintf(buffer, sizeof buffer, "%s%.2f", step ? "," : "", millisecondsBetween(pressed, painted));
+        steps += buffer;
+        window = next;
+    }
+    if (options.transitions > 0)
+        figures += " transitions_ms=" + steps;
+    if (options.exitClick)
+        watcher.click(window, 189, 484);
+    xcb_flush(connection);
+    return finish(child, true, figures, options.exitClick);
+}
