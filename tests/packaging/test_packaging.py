@@ -162,6 +162,8 @@ class Package(unittest.TestCase):
 
     @unittest.skipIf(missing_tools(), "not installed: " + ", ".join(missing_tools()))
     def test_unpacked_program_shows_question_1(self):
+        if ARGS.sanitized:
+            self.skipTest("a sanitizer build packages a program that never ships; end_to_end runs it")
         program = os.path.join(self.root, "usr", "bin", "tiveron")
         entry = desktop_entry(os.path.join(self.root, "usr", "share", "applications", f"{DESKTOP_ID}.desktop"))
         caption = "  Тиверон   " + ARGS.site
@@ -169,6 +171,8 @@ class Package(unittest.TestCase):
         process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:
             def shown():
+                if process.poll() is not None:
+                    raise AssertionError(f"the program ended with {process.returncode}:\n{process.stderr.read().decode()}")
                 for w in session.visible_windows(process.pid):
                     if session.title(w) == caption:
                         return w
@@ -197,6 +201,7 @@ def main():
     parser.add_argument("--cpack", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--site", required=True)
+    parser.add_argument("--sanitized", type=int, default=0, help="1 in a sanitizer build")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
