@@ -190,6 +190,7 @@ class Package(unittest.TestCase):
             if process.poll() is None:
                 process.kill()
                 process.wait()
+            process.stderr.close()
             session.close()
 
 
