@@ -8,6 +8,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Scaling.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -77,6 +78,11 @@ void Form::Hide()
     if (!isVisible())
         return;
     hide();
+    // A hidden window keeps no pixels: its backing store shrinks to nothing and is sized
+    // and painted anew if the window is shown again. Otherwise each window the quiz has
+    // passed would hold a whole window's worth of memory until the program ends.
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize(0, 0));
     if (Application* application = Application::instance())
         application->formHidden(this);
 }
