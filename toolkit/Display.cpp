@@ -148,6 +148,11 @@ QRect primaryScreenRect()
 QMargins expectedFrameMargins(QWidget* window)
 {
     const int kind = int(window->windowFlags());
+    // The window manager gives every window of one kind the same frame, so it is asked
+    // once per kind: waiting for its answer would hold up each later window by a few
+    // milliseconds before it may appear.
+    if (const auto known = knownFrames().constFind(kind); known != knownFrames().cend())
+        return *known;
     QMargins margins;
     if (askWindowManager(window, &margins)) {
         knownFrames().insert(kind, margins);

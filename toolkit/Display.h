@@ -21,8 +21,9 @@ QRect desktopRect();
 QRect primaryScreenRect();
 
 // The window manager's frame around a top-level window that is about to be shown for the
-// first time, so it can be centred by its outer size before it appears. Asks the window
-// manager where it can; otherwise the frame last seen on a window of the same kind.
+// first time, so it can be centred by its outer size before it appears. The frame the
+// window manager gave a window of the same kind; for the first of its kind, asks the
+// window manager where it can (nothing known and no answer gives no frame).
 QMargins expectedFrameMargins(QWidget* window);
 
 } // namespace tk
