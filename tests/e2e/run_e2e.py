@@ -24,6 +24,24 @@ def centred(area, size):
     return max(0, (area - size) // 2)
 
 
+def children_of(pid):
+    """The processes (zombies included) whose parent is `pid`, as (pid, state, name)."""
+    children = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        name = stat[stat.index("(") + 1:stat.rindex(")")]
+        state, parent = stat[stat.rindex(")") + 2:].split()[:2]
+        if int(parent) == pid:
+            children.append((int(entry), state, name))
+    return children
+
+
 class Program:
     def __init__(self, session, args=(), env=None):
         self.session = session
@@ -58,7 +76,11 @@ class Program:
         except subprocess.TimeoutExpired:
             self.process.kill()
             raise AssertionError("the program did not end")
-        return self.process.returncode, err.decode()
+        err = err.decode()
+        # A sanitized build reports at exit; any report fails the test that ended the program.
+        if "Sanitizer" in err or "runtime error:" in err:
+            raise AssertionError("sanitizer report:\n" + err)
+        return self.process.returncode, err
 
     def stop(self):
         if self.process.poll() is None:
@@ -222,12 +244,46 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual((code, err), (0, ""))
 
     def test_no_display_is_one_line_and_status_1(self):
-        env = {k: v for k, v in self.session.env.items() if k != "DISPLAY"}
-        process = subprocess.run([PROGRAM], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
-        self.assertEqual(process.returncode, 1)
-        lines = process.stderr.decode().splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("display", lines[0])
+        unset = {k: v for k, v in self.session.env.items() if k != "DISPLAY"}
+        unreachable = dict(self.session.env, DISPLAY=":9999")
+        for what, env in (("no DISPLAY", unset), ("unreachable DISPLAY", unreachable)):
+            with self.subTest(what), tempfile.TemporaryDirectory() as cwd:
+                process = subprocess.run([PROGRAM], env=env, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                         timeout=20)
+                # An ordinary exit, not a signal: no abort and no core file.
+                self.assertEqual(process.returncode, 1)
+                self.assertEqual(os.listdir(cwd), [])
+                lines = process.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("display", lines[0])
+                self.assertNotIn("Abort", lines[0])
+                self.assertEqual(process.stdout, b"")
+
+    def test_about_link_without_a_working_browser_is_silent(self):
+        # No opener on the path at all, and an opener that fails loudly: the About window
+        # closes all the same, nothing is printed and no child is left behind.
+        empty = os.path.join(self.session.home, "no-opener")
+        failing = os.path.join(self.session.home, "failing-opener")
+        os.makedirs(empty)
+        os.makedirs(failing)
+        asked = os.path.join(self.session.home, "asked")
+        with open(os.path.join(failing, "xdg-open"), "w") as f:
+            f.write(f"#!/bin/sh\nprintf '%s' \"$1\" > {asked}\n"
+                    "echo 'xdg-open: no method available for opening' \"$1\" >&2\nexit 1\n")
+        os.chmod(os.path.join(failing, "xdg-open"), 0o755)
+        for what, path in (("no opener", empty), ("failing opener", failing)):
+            with self.subTest(what):
+                program = self.start(env=dict(self.session.env, PATH=path))
+                program.press_about()
+                about = program.wait_for_window("О программе")
+                self.session.key(about, "Return")  # the link button has the focus
+                program.wait_for_only_window(FIRST_CAPTION)
+                if path == failing:
+                    self.session.wait_for(lambda: os.path.exists(asked), 10, "the opener")
+                time.sleep(0.5)  # time for a failing opener to end and be reaped
+                self.assertEqual(children_of(program.process.pid), [])
+                program.press_exit()
+                self.assertEqual(program.finish(), (0, ""))
 
 
 if __name__ == "__main__":

@@ -115,6 +115,9 @@ class XSession:
 
     def key(self, window, name):
         self.run(["xdotool", "key", "--window", str(window), name])
+        # A key whose press makes its window go away can stay down in the server and repeat
+        # into whatever has the focus next, the next program of a test included.
+        self.run(["xdotool", "keyup", name])
 
     def key_to_focus(self, name):
         self.run(["xdotool", "key", name])
