@@ -234,6 +234,41 @@ void Form1Test::failingStepIsDroppedAndWindowStays()
     Form3 = nullptr;
 }
 
+void Form1Test::failingStepOfLaterWindowIsDroppedAndWindowStays()
+{
+    // Later windows close themselves instead of hiding; a failing successor must stop that too.
+    const struct
+    {
+        const char* name;
+        tk::Form** window;
+        tk::Form** successor;
+        int correct;
+    } rows[] = {{"Form3", &Form3, &Form4, 1}, {"Form5", &Form5, &Form6, 3}, {"Form13", &Form13, &Form15, 1}};
+    for (const auto& row : rows) {
+        TForm1* first = startProgram();
+        auto* form = static_cast<TForm1*>(*row.window);
+        form->Show();
+        first->Hide();
+        ProgramFixture::settle();
+
+        StandInForm successor;
+        successor.throwOnShow = true;
+        tk::Form* const real = *row.successor;
+        *row.successor = &successor;
+        tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+        clickOption(options[row.correct - 1]);
+        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        *row.successor = real;
+
+        QVERIFY2(Score == 1, row.name);
+        QVERIFY2(form->isVisible(), row.name);
+        QVERIFY2(!successor.isVisible(), row.name);
+        QVERIFY2(options[row.correct - 1]->isChecked(), row.name);
+        QVERIFY2(!ProgramFixture::isProgramEnding(), row.name);
+        QVERIFY2(g_program->application().activeForm() == form, row.name);
+    }
+}
+
 void Form1Test::returnFromProgramWindowRewritesScoreButNotFromOutside()
 {
     TForm1* form = startProgram();

@@ -20,6 +20,7 @@ private slots:
     void nextCountsOnlyTheCorrectOption_data();
     void nextCountsOnlyTheCorrectOption();
     void failingStepIsDroppedAndWindowStays();
+    void failingStepOfLaterWindowIsDroppedAndWindowStays();
     void returnFromProgramWindowRewritesScoreButNotFromOutside();
     void exitAndCloseBoxEndTheProgram();
     void bannerIsDecodedOnceWhenDrawn();
