@@ -16,6 +16,9 @@ import subprocess
 import sys
 from collections import deque
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import xsession  # noqa: E402
+
 SKY_BLUE = (166, 202, 240)
 WINDOW_GREY = (192, 192, 192)
 
@@ -81,16 +84,7 @@ class Image:
 
 
 def read_ppm(data):
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    width, height = int(fields[1]), int(fields[2])
-    return Image(width, height, data[pos + 1:])
+    return Image(*xsession.read_ppm(data))
 
 
 def decode(path):

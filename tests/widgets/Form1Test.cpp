@@ -169,8 +169,8 @@ void Form1Test::nextWithoutChoiceAsksAndChangesNothing()
     Form3 = &successor;
     form->Label7->setText(QStringLiteral("unchanged"));
 
-    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
-        const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); }, key);
+    for (Dismissal dismissal : {Dismissal::Enter, Dismissal::Escape, Dismissal::CloseBox}) {
+        const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); }, dismissal);
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("Information"));
         QCOMPARE(seen.text, QStringLiteral("Сделай выбор!"));

@@ -61,11 +61,11 @@ void StandInForm::FormActivate()
                                   tk::Application::instance()->mainForm()->isVisible();
 }
 
-MessageSeen answerMessage(const std::function<void()>& action, int key)
+MessageSeen answerMessage(const std::function<void()>& action, Dismissal dismissal)
 {
     MessageSeen seen;
     QTimer timer;
-    timer.setInterval(10);
+    timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -74,7 +74,10 @@ MessageSeen answerMessage(const std::function<void()>& action, int key)
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
-        QTest::keyClick(box, Qt::Key(key));
+        if (dismissal == Dismissal::CloseBox)
+            box->close();
+        else
+            QTest::keyClick(box, dismissal == Dismissal::Enter ? Qt::Key_Return : Qt::Key_Escape);
     });
     timer.start();
     action();

@@ -50,5 +50,8 @@ struct MessageSeen
     QString text;
 };
 
-// Runs `action`; a message box it opens is read and dismissed with `key`.
-MessageSeen answerMessage(const std::function<void()>& action, int key = 0x01000004 /* Qt::Key_Return */);
+// The ways a user can dismiss a message box.
+enum class Dismissal { Enter, Escape, CloseBox };
+
+// Runs `action`; a message box it opens is read and dismissed as `dismissal` says.
+MessageSeen answerMessage(const std::function<void()>& action, Dismissal dismissal = Dismissal::Enter);

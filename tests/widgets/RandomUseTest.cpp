@@ -79,40 +79,6 @@ QString nameOf(QWidget* widget)
         .arg(widget->y());
 }
 
-enum class Answer { Enter, Escape, CloseBox };
-
-struct MessageAnswered
-{
-    bool shown = false;
-    QString text;
-};
-
-// Runs `action`; a message box it opens is dismissed the way `answer` says.
-MessageAnswered runAnswering(const std::function<void()>& action, Answer answer)
-{
-    MessageAnswered seen;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer.stop();
-        seen.shown = true;
-        seen.text = box->text();
-        if (answer == Answer::Enter)
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (answer == Answer::Escape)
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            box->close();
-    });
-    timer.start();
-    action();
-    timer.stop();
-    return seen;
-}
-
 // What the quiz should look like now.
 struct Model
 {
@@ -341,12 +307,12 @@ private:
             }
             pick -= action.weight;
         }
-        const Answer answer = Answer(next(3));
+        const Dismissal answer = Dismissal(next(3));
         const char* const answerNames[] = {"Enter", "Esc", "close box"};
 
         const int before = m_model.position;
         m_model.messageExpected = false;
-        const MessageAnswered message = runAnswering(chosen->perform, answer);
+        const MessageSeen message = answerMessage(chosen->perform, answer);
         ProgramFixture::settle();
 
         QString line = chosen->description;
