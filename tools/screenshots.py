@@ -97,10 +97,7 @@ def main():
     session.title_of_later = "  Тиверон     " + site
     shooter = Shooter(session, program, out)
     try:
-        try:
-            shooter.run()
-        except Exception:
-            session.screenshot('/tmp/shots/fail.png'); raise
+        shooter.run()
     finally:
         shooter.stop()
         session.close()
