@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/Display.h"
 #include "toolkit/Form.h"
 
 #include <QApplication>
@@ -45,6 +46,10 @@ void Application::adopt(Form* form)
 {
     form->scaleForDesktop();
     m_forms.push_back(form);
+    // The main window is shown first; the window manager can answer about its frame
+    // while the other windows are built.
+    if (m_forms.size() == 1)
+        askFrameMarginsEarly(form);
 }
 
 int Application::Run()

@@ -64,9 +64,24 @@ bool readFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_ato
     return found;
 }
 
+// A question about a window's frame sent to the window manager, whose answer is read later.
+struct FrameQuestion
+{
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+// Questions sent ahead of the window's first showing, by window.
+QHash<const QWidget*, FrameQuestion>& openQuestions()
+{
+    static QHash<const QWidget*, FrameQuestion> questions;
+    return questions;
+}
+
 // Asks the window manager with _NET_REQUEST_FRAME_EXTENTS what frame it will put around the
-// window, and waits a short, bounded time for the answer.
-bool askWindowManager(QWidget* window, QMargins* margins)
+// window; the answer comes as a property of the window.
+bool sendFrameQuestion(QWidget* window, FrameQuestion* question)
 {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
@@ -92,14 +107,28 @@ bool askWindowManager(QWidget* window, QMargins* margins)
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
+    *question = FrameQuestion{connection, id, extents};
+    return true;
+}
 
+// Waits a short, bounded time for the window manager's answer.
+bool awaitFrameAnswer(const FrameQuestion& question, QMargins* margins)
+{
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (readFrameExtents(connection, id, extents, margins))
+        if (readFrameExtents(question.connection, question.window, question.extents, margins))
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     return false;
+}
+
+bool askWindowManager(QWidget* window, QMargins* margins)
+{
+    FrameQuestion question = openQuestions().take(window);
+    if (question.window != static_cast<xcb_window_t>(window->winId()) && !sendFrameQuestion(window, &question))
+        return false;
+    return awaitFrameAnswer(question, margins);
 }
 
 } // namespace
@@ -143,6 +172,15 @@ QRect primaryScreenRect()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 640, 480);
+}
+
+void askFrameMarginsEarly(QWidget* window)
+{
+    if (knownFrames().contains(int(window->windowFlags())) || openQuestions().contains(window))
+        return;
+    FrameQuestion question;
+    if (sendFrameQuestion(window, &question))
+        openQuestions().insert(window, question);
 }
 
 QMargins expectedFrameMargins(QWidget* window)

@@ -26,4 +26,8 @@ QRect primaryScreenRect();
 // window manager where it can (nothing known and no answer gives no frame).
 QMargins expectedFrameMargins(QWidget* window);
 
+// Sends the window manager the question about the window's frame now, so that its answer
+// can arrive while the program does other work before the window is first shown.
+void askFrameMarginsEarly(QWidget* window);
+
 } // namespace tk
