@@ -10,6 +10,7 @@
 #include "toolkit/Shell.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <memory>
@@ -99,9 +100,11 @@ void AboutTest::layoutAndTexts()
         QCOMPARE(row.control->parentWidget(), row.parent);
         QCOMPARE(row.control->geometry(), row.place);
     }
-    // Sized to its text, keeping its left edge.
+    // Sized to its text, keeping its left edge, by the time the window appears.
+    box->ensurePolished();
     QCOMPARE(box->ProductName->pos(), QPoint(104, 75));
-    QVERIFY(box->ProductName->width() <= 133);
+    QVERIFY(box->ProductName->width() < 133);
+    QVERIFY(box->ProductName->height() >= QFontMetrics(box->ProductName->font()).height());
     QCOMPARE(box->ProductName->text(), QStringLiteral("Тиверон "));
     QCOMPARE(box->ProductName->font().pixelSize(), 19);
 
