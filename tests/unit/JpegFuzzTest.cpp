@@ -1,7 +1,7 @@
+#include "PictureFiles.h"
 #include "toolkit/Jpeg.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QSize>
 
 #include <gtest/gtest.h>
@@ -15,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-const char* const pictures[] = {"banner.jpg", "clergyman.jpg", "graduate.jpg", "schoolgirl.jpg", "logo.jpg"};
-
-QByteArray readAsset(const char* name)
-{
-    QFile file(QStringLiteral(ASSETS_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 int byteAt(const QByteArray& data, qsizetype pos)
 {
@@ -136,49 +126,30 @@ TEST(JpegFuzz, DamagedPicturesGiveNullOrCorrectlySizedImagesSilently)
     const std::vector<QByteArray> inputs = damagedInputs();
     ASSERT_GE(inputs.size(), 3000u);
 
-    // Everything the decoder might print goes to a file, read back at the end.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    FILE* capture = std::tmpfile();
-    ASSERT_NE(capture, nullptr);
-    const int savedOut = dup(STDOUT_FILENO);
-    const int savedErr = dup(STDERR_FILENO);
-    dup2(fileno(capture), STDOUT_FILENO);
-    dup2(fileno(capture), STDERR_FILENO);
-
     std::vector<std::string> faults;
     int decoded = 0;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        const QByteArray& data = inputs[i];
-        for (const auto colours : {tk::JpegColours::Full, tk::JpegColours::Palette236}) {
-            g_decoding = true;
-            const QImage image = tk::decodeJpeg(data, colours);
-            g_decoding = false;
-            if (image.isNull())
-                continue;
-            ++decoded;
-            const std::optional<QSize> size = announcedSize(data);
-            const bool formatRight = colours == tk::JpegColours::Full
-                                         ? image.format() == QImage::Format_RGB32
-                                         : image.format() == QImage::Format_Indexed8 && image.colorCount() <= 236;
-            if (!size || image.size() != *size || !formatRight)
-                faults.push_back("input " + std::to_string(i) + ": an image of " + std::to_string(image.width()) +
-                                 " x " + std::to_string(image.height()) + " in format " +
-                                 std::to_string(int(image.format())));
+    // Everything the decoder might print is caught, at the file descriptors.
+    const std::string printed = printedDuring([&] {
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            const QByteArray& data = inputs[i];
+            for (const auto colours : {tk::JpegColours::Full, tk::JpegColours::Palette236}) {
+                g_decoding = true;
+                const QImage image = tk::decodeJpeg(data, colours);
+                g_decoding = false;
+                if (image.isNull())
+                    continue;
+                ++decoded;
+                const std::optional<QSize> size = announcedSize(data);
+                const bool formatRight = colours == tk::JpegColours::Full
+                                             ? image.format() == QImage::Format_RGB32
+                                             : image.format() == QImage::Format_Indexed8 && image.colorCount() <= 236;
+                if (!size || image.size() != *size || !formatRight)
+                    faults.push_back("input " + std::to_string(i) + ": an image of " + std::to_string(image.width()) +
+                                     " x " + std::to_string(image.height()) + " in format " +
+                                     std::to_string(int(image.format())));
+            }
         }
-    }
-
-    std::fflush(stdout);
-    std::fflush(stderr);
-    dup2(savedOut, STDOUT_FILENO);
-    dup2(savedErr, STDERR_FILENO);
-    close(savedOut);
-    close(savedErr);
-    std::string printed;
-    std::rewind(capture);
-    for (int c; (c = std::fgetc(capture)) != EOF;)
-        printed += char(c);
-    std::fclose(capture);
+    });
 
     EXPECT_EQ(printed, "");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();

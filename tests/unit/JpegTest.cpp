@@ -1,6 +1,6 @@
 #include "toolkit/Jpeg.h"
+#include "PictureFiles.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryFile>
@@ -8,18 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
-#include <unistd.h>
 
 namespace {
-
-QByteArray readAsset(const char* name)
-{
-    QFile file(QStringLiteral(ASSETS_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // libjpeg's own command-line decoder, as the reference for what the decode must give.
 QImage referenceDecode(const char* name, const QStringList& options)
@@ -32,25 +22,6 @@ QImage referenceDecode(const char* name, const QStringList& options)
     return QImage::fromData(djpeg.readAllStandardOutput(), "PPM");
 }
 
-// Everything written to stderr while `action` runs.
-std::string stderrDuring(const std::function<void()>& action)
-{
-    std::fflush(stderr);
-    FILE* capture = std::tmpfile();
-    const int saved = dup(STDERR_FILENO);
-    dup2(fileno(capture), STDERR_FILENO);
-    action();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    std::string text;
-    std::rewind(capture);
-    for (int c; (c = std::fgetc(capture)) != EOF;)
-        text += char(c);
-    std::fclose(capture);
-    return text;
-}
-
 void expectSamePixels(const QImage& actual, const QImage& expected)
 {
     ASSERT_FALSE(expected.isNull()) << "djpeg (libjpeg-turbo-progs) must be installed";
@@ -61,8 +32,6 @@ void expectSamePixels(const QImage& actual, const QImage& expected)
         }
     }
 }
-
-const char* const pictures[] = {"banner.jpg", "clergyman.jpg", "graduate.jpg", "schoolgirl.jpg", "logo.jpg"};
 
 TEST(Jpeg, FullColourMatchesLibjpegFloatDecode)
 {
@@ -116,7 +85,7 @@ TEST(Jpeg, DamagedDataGivesBlankPictureSilently)
         SCOPED_TRACE(c.what);
         for (const auto colours : {tk::JpegColours::Full, tk::JpegColours::Palette236}) {
             QImage image;
-            const std::string printed = stderrDuring([&] { image = tk::decodeJpeg(c.data, colours); });
+            const std::string printed = printedDuring([&] { image = tk::decodeJpeg(c.data, colours); });
             EXPECT_TRUE(image.isNull());
             EXPECT_EQ(printed, "");
         }
