@@ -1,6 +1,7 @@
 #include "toolkit/Fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <array>
 
@@ -20,9 +21,12 @@ constexpr std::array<Substitution, 3> substitutions{{
     {"SkazkaForSerge", "TriodPostnaja"},
 }};
 
+// Looks the face up among the installed families only: hasFamily would also run the
+// desktop's alias rules for every name, which costs far more than the whole lookup.
 bool isInstalled(const QString& face)
 {
-    return QFontDatabase::hasFamily(face);
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(face, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -49,7 +53,9 @@ QString substituteFace(const QString& face)
 
 QFont makeFont(const QString& face, int pixelHeight, bool bold, bool underline)
 {
-    QFont font(face);
+    // The face that draws the text is named directly: a missing face would first send Qt
+    // through the desktop's whole list of fallbacks before it reached the table's face.
+    QFont font(substituteFace(face));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setUnderline(underline);

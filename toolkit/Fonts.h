@@ -18,7 +18,8 @@ void installFontSubstitutions();
 // The face that draws text asked for in `face`: the face itself where it is installed.
 QString substituteFace(const QString& face);
 
-// A font of the given character height in pixels (the em, without internal leading).
+// A font of the given character height in pixels (the em, without internal leading), in
+// the face asked for, or in the table's face where that one is missing.
 QFont makeFont(const QString& face, int pixelHeight, bool bold = false, bool underline = false);
 
 // The windows' default font: "MS Sans Serif", 11 px.

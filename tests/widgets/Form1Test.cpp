@@ -6,6 +6,7 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Picture.h"
 
 #include <QApplication>
@@ -89,20 +90,25 @@ void Form1Test::captionColoursAndFonts()
     QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
     QCOMPARE(form->Panel1->colour(), QColor(166, 202, 240));
     QCOMPARE(form->Panel2->colour(), QColor(166, 202, 240));
-    QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+    // Each font is drawn in the face asked for, or in its stand-in where that is missing.
+    const auto expectFace = [](const QFont& font, const char* asked) {
+        const QString face = tk::substituteFace(QLatin1String(asked));
+        QCOMPARE(font.family(), face);
+        QCOMPARE(QFontInfo(font).family(), face);
+    };
+    expectFace(form->font(), "MS Sans Serif");
     QCOMPARE(form->font().pixelSize(), 11);
 
     for (QWidget* text : {static_cast<QWidget*>(form->StaticText1), static_cast<QWidget*>(form->Label7),
                           static_cast<QWidget*>(form->RadioButton1)}) {
-        QCOMPARE(text->font().family(), QStringLiteral("Times New Roman"));
+        expectFace(text->font(), "Times New Roman");
         QCOMPARE(text->font().pixelSize(), 16);
         QVERIFY(text->font().bold());
-        QVERIFY(QFontInfo(text->font()).family() != QString()); // substituted where not installed
     }
     QCOMPARE(form->StaticText1->textColour(), QColor(0, 0, 128));
     QCOMPARE(form->BitBtn1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
     QCOMPARE(form->BitBtn2->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
-    QCOMPARE(form->BitBtn1->font().family(), QStringLiteral("SkazkaForSerge"));
+    expectFace(form->BitBtn1->font(), "SkazkaForSerge");
     QVERIFY(!(form->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->minimumSize(), form->maximumSize());
