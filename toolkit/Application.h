@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QObject;
 class QWindow;
 
 namespace tk {
@@ -66,6 +67,7 @@ private:
     bool m_terminating = false;
     bool m_destroying = false;
     QMetaObject::Connection m_focusConnection;
+    QObject* m_polishDeferral = nullptr;
 };
 
 } // namespace tk
