@@ -4,7 +4,6 @@
 #include "toolkit/Form.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QThread>
 #include <QWindow>
 
@@ -16,31 +15,11 @@ namespace {
 
 Application* g_instance = nullptr;
 
-// Qt polishes every new widget from the event loop, whether its window is on screen or not.
-// The program builds all its windows at start-up and shows most of them much later, or never;
-// showing a window polishes it and everything in it anyway, so until then this is skipped.
-class DeferPolishOfHiddenWindows : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() != QEvent::PolishRequest || !object->isWidgetType())
-            return false;
-        const QWidget* window = static_cast<QWidget*>(object)->window();
-        return window && !window->isVisible();
-    }
-};
-
 } // namespace
 
 Application::Application()
 {
     g_instance = this;
-    m_polishDeferral = new DeferPolishOfHiddenWindows(qApp);
-    qApp->installEventFilter(m_polishDeferral);
     m_focusConnection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
                                          [this](QWindow* window) { followFocusWindow(window); });
 }
@@ -48,7 +27,6 @@ Application::Application()
 Application::~Application()
 {
     QObject::disconnect(m_focusConnection);
-    delete m_polishDeferral;
     destroyForms();
     if (g_instance == this)
         g_instance = nullptr;

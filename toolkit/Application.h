@@ -6,7 +6,6 @@
 
 #include <vector>
 
-class QObject;
 class QWindow;
 
 namespace tk {
@@ -67,7 +66,6 @@ private:
     bool m_terminating = false;
     bool m_destroying = false;
     QMetaObject::Connection m_focusConnection;
-    QObject* m_polishDeferral = nullptr;
 };
 
 } // namespace tk
