@@ -22,14 +22,12 @@ public:
 protected:
     void textChanged() override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void fitToText();
 
     bool m_autoSize = false;
     int m_wrapWidth = 0;
-    bool m_fitPending = false;
 };
 
 } // namespace tk

@@ -100,8 +100,7 @@ void AboutTest::layoutAndTexts()
         QCOMPARE(row.control->parentWidget(), row.parent);
         QCOMPARE(row.control->geometry(), row.place);
     }
-    // Sized to its text, keeping its left edge, by the time the window appears.
-    box->ensurePolished();
+    // Sized to its text, keeping its left edge.
     QCOMPARE(box->ProductName->pos(), QPoint(104, 75));
     QVERIFY(box->ProductName->width() < 133);
     QVERIFY(box->ProductName->height() >= QFontMetrics(box->ProductName->font()).height());

@@ -89,9 +89,8 @@ void checkWindow(tk::Form* form, QSize clientAt96, std::initializer_list<Place> 
 
 // An auto-size label keeps its scaled left and top and fits its text again in its scaled
 // font, wrapping at its scaled width.
-void checkRefitted(tk::Label* label, const QRect& at96, double f)
+void checkRefitted(const tk::Label* label, const QRect& at96, double f)
 {
-    label->ensurePolished(); // as when its window is about to be shown
     const QRect scaled = byRule(at96, f);
     QCOMPARE(label->pos(), scaled.topLeft());
     QCOMPARE(label->size(), fitted(label, label->wordWrap() ? scaled.width() : 100000));
