@@ -88,7 +88,7 @@ void AccessibilityTest::firstQuestionReadsItsControls()
     startProgram();
     auto* form = static_cast<TForm1*>(Form1);
     const QString question = form->StaticText1->text().trimmed();
-    QVERIFY(question.startsWith(QStringLiteral("1. Этот александрийский богослов")));
+    QVERIFY(question.startsWith(QStringLiteral("1. Этот богослов")));
 
     const Expected table[] = {
         {"window", form, QAccessible::Window, QStringLiteral("Тиверон, вопрос 1 из 12")},
