@@ -6,8 +6,11 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit3.h"
+#include "toolkit/Display.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -63,6 +66,24 @@ const std::vector<Row>& rows()
     return table;
 }
 
+// Hand-written stems of each question's answer, question 1 first. A text gives its answer
+// away with any word that starts with one of them: "Оригена" or "арианство" as much as the
+// name itself.
+const QStringList answerStems[] = {
+    {"Ориген"},
+    {"Филиокв", "filioque"},
+    {"Арий", "Ария", "Арию", "Арием", "Арии", "ариан"},
+    {"целибат"},
+    {"Августин"},
+    {"Пелаги"},
+    {"Тертуллиан"},
+    {"базилик"},
+    {"Поликарп"},
+    {"Нестори"},
+    {"гнос", "гноз"},
+    {"Иоанн", "Златоуст", "Хрисостом"},
+};
+
 TForm1* question(const Row& row)
 {
     return static_cast<TForm1*>(*row.window);
@@ -74,6 +95,30 @@ tk::StaticText* questionText(TForm1* form)
     if (form == Form3 || form == Form4)
         return static_cast<TForm3*>(form)->StaticText2;
     return form->StaticText1;
+}
+
+// The first word of `text` that starts with one of `stems`, in any case; empty when none does.
+// "Агностицизм" does not start with "гнос", so another question's option may stand in a text.
+QString wordNamingTheAnswer(const QString& text, const QStringList& stems)
+{
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured();
+        for (const QString& stem : stems) {
+            if (found.startsWith(stem, Qt::CaseInsensitive))
+                return found;
+        }
+    }
+    return {};
+}
+
+// Where the wrapped question text reaches, laid out as the box draws it: in its font, with
+// its alignment and word wrap, broken at its width.
+QRect wrappedExtent(const tk::StaticText* text)
+{
+    const QFontMetrics metrics(text->font(), text);
+    const int flags = int(text->alignment()) | (text->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return metrics.boundingRect(QRect(0, 0, text->width(), 100000), flags, text->text());
 }
 
 tk::RadioButton* option(TForm1* form, int number)
@@ -106,6 +151,7 @@ void startProgram()
 void QuestionSetTest::cleanup()
 {
     g_program.reset();
+    tk::setLogicalDpi(0);
 }
 
 void QuestionSetTest::everyWindowMatchesItsRows()
@@ -119,7 +165,17 @@ void QuestionSetTest::everyWindowMatchesItsRows()
         tk::StaticText* text = questionText(form);
         QVERIFY2(text->text().startsWith(QString::fromUtf8(row.opening)), where);
         QCOMPARE(text->text().toUcs4().size(), row.length);
-        QVERIFY2(!text->text().contains(row.options[row.correct - 1].trimmed(), Qt::CaseInsensitive), where);
+        const QStringList& stems = answerStems[&row - rows().data()];
+        QVERIFY2(row.options[row.correct - 1].startsWith(stems.front(), Qt::CaseInsensitive), where);
+        QCOMPARE(wordNamingTheAnswer(text->text(), stems), QString());
+        QVERIFY2(!text->text().contains(QLatin1Char('\n')), where);
+        // A spaced dash is "—", bound to the word before it so that it never begins a line;
+        // "–" is left to ranges of numbers. Spaces are single.
+        QVERIFY2(!text->text().contains(QStringLiteral(" –")) && !text->text().contains(QStringLiteral("– ")), where);
+        QVERIFY2(!text->text().contains(QStringLiteral(" - ")) && !text->text().contains(QStringLiteral(" —")), where);
+        QVERIFY2(!text->text().contains(
+                     QRegularExpression(QStringLiteral("\\s\\s"), QRegularExpression::UseUnicodePropertiesOption)),
+                 where);
         QCOMPARE(text->geometry(), row.box);
         QCOMPARE(form->Panel2->geometry(), row.panel);
         QCOMPARE(form->Label7->geometry(), QRect(408, row.labelTop, 137, 19));
@@ -146,6 +202,82 @@ void QuestionSetTest::everyWindowMatchesItsRows()
         }
         QCOMPARE(form->focusWidget(), form->BitBtn1);
     }
+}
+
+void QuestionSetTest::plantedNamesOfTheAnswerAreCaught_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("caught");
+    const struct
+    {
+        int question;
+        const char* planted;
+        bool caught;
+    } cases[] = {
+        {1, "Оригена", true},
+        {3, "арианство", true},
+        {3, "Арию", true},
+        {6, "пелагианство", true},
+        {10, "несторианство", true},
+        {11, "гностики", true},
+        {8, "базилики", true},
+        {12, "Златоуста", true},
+        // Other questions' answers, and words that hold the answer only inside them.
+        {6, "Нестор", false},
+        {11, "агностики", false},
+        {5, "Пелагий", false},
+        {2, "Целибат", false},
+    };
+    for (const auto& c : cases)
+        QTest::addRow("%d: %s", c.question, c.planted) << c.question << QString::fromUtf8(c.planted) << c.caught;
+}
+
+void QuestionSetTest::plantedNamesOfTheAnswerAreCaught()
+{
+    QFETCH(int, number);
+    QFETCH(QString, planted);
+    QFETCH(bool, caught);
+    startProgram();
+    const Row& row = rows()[number - 1];
+    const QString text = questionText(question(row))->text();
+    // In the middle of the real text, between two of its words.
+    const int middle = text.indexOf(QLatin1Char(' '), text.size() / 2);
+    QVERIFY(middle > 0);
+    const QString plantedText = text.left(middle + 1) + planted + QLatin1Char(' ') + text.mid(middle + 1);
+    QCOMPARE(wordNamingTheAnswer(plantedText, answerStems[number - 1]), caught ? planted : QString());
+}
+
+void QuestionSetTest::everyTextFitsItsBox_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("number");
+    for (const double dpi : {96.0, 144.0}) {
+        for (int number = 1; number <= 12; ++number)
+            QTest::addRow("%g dpi, question %d", dpi, number) << dpi << number;
+    }
+}
+
+void QuestionSetTest::everyTextFitsItsBox()
+{
+    QFETCH(double, dpi);
+    QFETCH(int, number);
+    tk::setLogicalDpi(dpi);
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    const tk::StaticText* text = questionText(question(rows()[number - 1]));
+    QVERIFY(text->wordWrap());
+    QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    const QRect extent = wrappedExtent(text);
+    const QByteArray seen = QStringLiteral("%1 x %2 of text in a box of %3 x %4")
+                                .arg(extent.width())
+                                .arg(extent.height())
+                                .arg(text->width())
+                                .arg(text->height())
+                                .toUtf8();
+    QVERIFY2(extent.left() >= 0 && extent.top() >= 0, seen);
+    QVERIFY2(extent.right() < text->width(), seen);
+    QVERIFY2(extent.bottom() < text->height(), seen);
 }
 
 void QuestionSetTest::wholeRunsCountTheCorrectAnswers_data()

@@ -11,6 +11,10 @@ private slots:
     void cleanup();
 
     void everyWindowMatchesItsRows();
+    void plantedNamesOfTheAnswerAreCaught_data();
+    void plantedNamesOfTheAnswerAreCaught();
+    void everyTextFitsItsBox_data();
+    void everyTextFitsItsBox();
     void wholeRunsCountTheCorrectAnswers_data();
     void wholeRunsCountTheCorrectAnswers();
     void inheritedOptionsKeepTheirMeaning();

@@ -42,22 +42,32 @@ void ResultsTest::cleanup()
 
 void ResultsTest::verdictAndPictureFollowTheScore_data()
 {
+    // The verdicts as the program shows them, to the letter and the space.
+    const QString for12 = QStringLiteral(
+        "Поздравляем! Вы набрали максимальное количество баллов! Вы очень хорошо знаете историю Церкви!");
+    const QString for8To11 =
+        QStringLiteral("Поздравляем! Вы неплохо знаете историю Церкви!  Но надо стремиться к лучшим результатам.");
+    const QString for0To7 = QStringLiteral(
+        "К сожалению, Вы набрали очень мало баллов. Но не огорчайтесь, изучайте историю, и ваши познания будут расти.");
+
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("verdict"); // 2, 3 or 4: StaticText2..4 with Image2..4
+    QTest::addColumn<QString>("verdictText");
     QTest::addColumn<QString>("line");
-    QTest::newRow("0") << 0 << 4 << QStringLiteral("0 баллов");
-    QTest::newRow("1") << 1 << 4 << QStringLiteral("1 балл");
-    QTest::newRow("3") << 3 << 4 << QStringLiteral("3 балла");
-    QTest::newRow("7") << 7 << 4 << QStringLiteral("7 баллов");
-    QTest::newRow("8") << 8 << 3 << QStringLiteral("8 баллов");
-    QTest::newRow("11") << 11 << 3 << QStringLiteral("11 баллов");
-    QTest::newRow("12") << 12 << 2 << QStringLiteral("12 баллов");
+    QTest::newRow("0") << 0 << 4 << for0To7 << QStringLiteral("0 баллов");
+    QTest::newRow("1") << 1 << 4 << for0To7 << QStringLiteral("1 балл");
+    QTest::newRow("3") << 3 << 4 << for0To7 << QStringLiteral("3 балла");
+    QTest::newRow("7") << 7 << 4 << for0To7 << QStringLiteral("7 баллов");
+    QTest::newRow("8") << 8 << 3 << for8To11 << QStringLiteral("8 баллов");
+    QTest::newRow("11") << 11 << 3 << for8To11 << QStringLiteral("11 баллов");
+    QTest::newRow("12") << 12 << 2 << for12 << QStringLiteral("12 баллов");
 }
 
 void ResultsTest::verdictAndPictureFollowTheScore()
 {
     QFETCH(int, score);
     QFETCH(int, verdict);
+    QFETCH(QString, verdictText);
     QFETCH(QString, line);
     TForm15* form = showResults(score);
 
@@ -67,6 +77,7 @@ void ResultsTest::verdictAndPictureFollowTheScore()
         QCOMPARE(verdicts[i]->isVisible(), i + 2 == verdict);
         QCOMPARE(pictures[i]->isVisible(), i + 2 == verdict);
     }
+    QCOMPARE(verdicts[verdict - 2]->text(), verdictText);
     QCOMPARE(form->Label4->text(), line);
     QCOMPARE(form->Label5->text(), QStringLiteral("Вы набрали:"));
     QCOMPARE(form->caption(), QStringLiteral("  Тиверон     ") + QLatin1String(SiteAddress));
@@ -100,7 +111,6 @@ void ResultsTest::layoutOfTheAddedControls()
     QVERIFY(form->StaticText3->alignment() & Qt::AlignLeft);
     QVERIFY(form->StaticText2->alignment() & Qt::AlignHCenter);
     QVERIFY(form->StaticText4->alignment() & Qt::AlignHCenter);
-    QVERIFY(form->StaticText3->text().contains(QStringLiteral("Церкви!  Но")));
     // The pictures at their own sizes; the boxes show their top rows.
     QCOMPARE(form->Image2->image().size(), QSize(200, 342));
     QCOMPARE(form->Image3->image().size(), QSize(200, 196));
