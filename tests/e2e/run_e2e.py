@@ -116,7 +116,8 @@ class EndToEnd(unittest.TestCase):
     def tearDown(self):
         for program in self.programs:
             program.stop()
-        self.session.close()
+        if self.session:
+            self.session.close()
 
     def start(self, *args, env=None):
         program = Program(self.session, args, env)
@@ -242,6 +243,28 @@ class EndToEnd(unittest.TestCase):
         program.press_exit()
         code, err = program.finish()
         self.assertEqual((code, err), (0, ""))
+
+    def test_program_finds_the_sessions_own_bus_and_leaves_nothing_behind(self):
+        # Without a session bus, libdbus starts one for the display through dbus-launch, whose
+        # daemon outlives the program. A dbus-launch first on the path shows whether that
+        # happens: it leaves a process behind as the real one would, and notes that it ran.
+        fake = os.path.join(self.session.home, "fake-dbus")
+        os.makedirs(fake)
+        ran = os.path.join(self.session.home, "dbus-launch-ran")
+        with open(os.path.join(fake, "dbus-launch"), "w") as f:
+            f.write(f"#!/bin/sh\n: > {ran}\nsetsid sleep 300 </dev/null >/dev/null 2>&1 &\nexit 1\n")
+        os.chmod(os.path.join(fake, "dbus-launch"), 0o755)
+        env = dict(self.session.env, PATH=fake + os.pathsep + self.session.env.get("PATH", os.defpath))
+        program = self.start(env=env)
+        with open(f"/proc/{program.process.pid}/environ", "rb") as f:
+            environ = dict(item.split(b"=", 1) for item in f.read().split(b"\0") if b"=" in item)
+        self.assertEqual(environ.get(b"DBUS_SESSION_BUS_ADDRESS", b"").decode(),
+                         self.session.env["DBUS_SESSION_BUS_ADDRESS"])
+        program.press_exit()
+        self.assertEqual(program.finish(), (0, ""))
+        self.assertFalse(os.path.exists(ran), "the program asked dbus-launch for a session bus")
+        session, self.session = self.session, None
+        session.close()  # fails if anything is left running
 
     def test_no_display_is_one_line_and_status_1(self):
         unset = {k: v for k, v in self.session.env.items() if k != "DISPLAY"}

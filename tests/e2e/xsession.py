@@ -2,13 +2,14 @@
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
 
 
 def missing_tools():
-    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "import") if shutil.which(t) is None]
+    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session") if shutil.which(t) is None]
 
 
 def read_ppm(data):
@@ -45,10 +46,25 @@ class XSession:
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"))
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "BROWSER"):
             self.env.pop(name, None)
+        self.bus, self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
         if dpi:
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n".encode(), env=self.env, check=True)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 10, "window manager")
+
+    def _start_session_bus(self):
+        """A session bus of this session's own, kept by dbus-run-session for as long as its
+        placeholder child reads its input. Without one, a program on the display that asks for
+        the session bus has libdbus start one for the display (dbus-launch and a dbus-daemon),
+        and those outlive the test."""
+        bus = subprocess.Popen(["dbus-run-session", "--", "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat'],
+                               env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            bus.wait(5)
+            raise AssertionError(f"dbus-run-session gave no bus address (status {bus.returncode})")
+        return bus, address
 
     def close(self):
         for process in (self.wm, self.xvfb):
@@ -57,7 +73,50 @@ class XSession:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        # The placeholder ends at the end of its input, and dbus-run-session then stops the bus.
+        self.bus.stdin.close()
+        try:
+            self.bus.wait(5)
+        except subprocess.TimeoutExpired:
+            self.bus.kill()
+            self.bus.wait()
+        self.bus.stdout.close()
+        leftovers = self.wait_for_leftovers_to_end(3)
+        for pid, _ in leftovers:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         shutil.rmtree(self.home, ignore_errors=True)
+        if leftovers:
+            raise AssertionError("left running after the session: " + ", ".join(f"{name} ({pid})" for pid, name in leftovers))
+
+    def leftovers(self):
+        """Running processes that carry this session's home in their environment: whatever
+        the session started, and whatever those started in turn."""
+        mark = b"HOME=" + self.home.encode()
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    environ = f.read().split(b"\0")
+                with open(f"/proc/{entry}/comm") as f:
+                    name = f.read().strip()
+            except OSError:
+                continue
+            if mark in environ:
+                found.append((int(entry), name))
+        return found
+
+    def wait_for_leftovers_to_end(self, seconds):
+        deadline = time.time() + seconds
+        while True:
+            leftovers = self.leftovers()
+            if not leftovers or time.time() > deadline:
+                return leftovers
+            time.sleep(0.05)
 
     def _root_has(self, atom):
         out = self.run(["xprop", "-root", atom])
