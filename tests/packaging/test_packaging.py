@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""The installed files where a desktop looks for them, their validators, and the Debian package
+"""The installed files where a desktop looks for them, their validators, and the Debian package:
+built from an optimised build with Debian's hardening flags, checked with lintian and man, and
 started from a throwaway root under Xvfb with openbox."""
 
 import argparse
 import configparser
+import gzip
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -18,15 +21,26 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from xsession import XSession, missing_tools  # noqa: E402
 
 ARGS = None
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DESKTOP_ID = "example.orvantel.Tiveron"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+MAN_PAGES = ("share/man/man6/tiveron.6.gz", "share/man/ru/man6/tiveron.6.gz")
 EXPECTED = [
     "bin/tiveron",
     f"share/applications/{DESKTOP_ID}.desktop",
     *(f"share/icons/hicolor/{n}x{n}/apps/tiveron.png" for n in ICON_SIZES),
     "share/icons/hicolor/scalable/apps/tiveron.svg",
     f"share/metainfo/{DESKTOP_ID}.metainfo.xml",
+    *MAN_PAGES,
+    "share/doc/tiveron/copyright",
+    "share/doc/tiveron/changelog.Debian.gz",
+    "share/lintian/overrides/tiveron",
 ]
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+LEGAL_COPYRIGHT = "© 2026 ORVANTEL"
+# What appstreamcli still notes about the metainfo, each for a reason given beside it there.
+EXPLAINED_APPSTREAM_NOTES = {"cid-maybe-not-rdns", "cid-contains-uppercase-letter", "unknown-tag", "url-not-secure",
+                             "screenshot-media-url-not-secure"}
 
 
 def skip_without(*tools):
@@ -53,6 +67,91 @@ def run(args, **kwargs):
     if result.returncode != 0:
         raise AssertionError(f"{' '.join(args)} failed with {result.returncode}:\n{result.stdout}")
     return result.stdout
+
+
+def changelog_top():
+    """Version, maintainer and date of the top entry of the Debian changelog in the sources."""
+    with open(os.path.join(SOURCE, "packaging", "changelog"), encoding="utf-8") as f:
+        text = f.read()
+    version = re.match(r"tiveron \(([^)]+)\) ", text).group(1)
+    maintainer, date = re.search(r"^ -- (.+ <[^>]+>)  (.+)$", text, re.M).groups()
+    return version, maintainer, date
+
+
+def dynamic_section(program):
+    """The dynamic section's entries as (tag, value) pairs, from readelf."""
+    entries = []
+    for line in run(["readelf", "-dW", program]).splitlines():
+        match = re.match(r"\s*0x[0-9a-f]+ \((\w+)\)\s+(.*)$", line)
+        if match:
+            entries.append(match.groups())
+    return entries
+
+
+def library_paths(program):
+    """The entries of the program's RUNPATH and RPATH, empty ones included; None without either."""
+    paths = None
+    for tag, value in dynamic_section(program):
+        if tag in ("RUNPATH", "RPATH"):
+            paths = (paths or []) + re.search(r"\[(.*)\]", value).group(1).split(":")
+    return paths
+
+
+def license_terms():
+    """The terms in LICENSE, after the program's name and its copyright line."""
+    with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    assert lines[:2] == ["Тиверон", LEGAL_COPYRIGHT], lines[:2]
+    return "\n".join(lines[2:]).strip()
+
+
+def dep5(path):
+    """The paragraphs of a machine-readable copyright file, each a dict of its fields; a field's
+    continuation lines are joined with newlines, a line of " ." standing for an empty one."""
+    with open(path, encoding="utf-8") as f:
+        blocks = f.read().strip("\n").split("\n\n")
+    paragraphs = []
+    for block in blocks:
+        fields, name = {}, None
+        for line in block.split("\n"):
+            if line.startswith(" "):
+                fields[name] += "\n" + ("" if line == " ." else line[1:])
+            else:
+                name, _, value = line.partition(":")
+                fields[name] = value.strip()
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def copyright_license(path):
+    """The licence name that the copyright file gives for every file of the package."""
+    files = [p for p in dep5(path) if p.get("Files") == "*"]
+    assert len(files) == 1, files
+    return files[0]["License"].split("\n", 1)[0]
+
+
+def render_man(args, language="C.UTF-8", **extra):
+    """The page as man shows it to a user of `language`, and what man and groff warned about on
+    the way."""
+    env = {name: value for name, value in os.environ.items()
+           if not name.startswith(("LC_", "MAN")) and name not in ("LANGUAGE", "PAGER")}
+    env.update(MANWIDTH="80", MANPAGER="cat", LANG=language, **extra)
+    result = subprocess.run(["man", "--warnings", *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True)
+    if result.returncode != 0:
+        raise AssertionError(f"man {' '.join(args)} failed with {result.returncode}:\n{result.stderr}")
+    return re.sub(".\b", "", result.stdout), result.stderr
+
+
+def russian_locale(folder):
+    """Environment in which ru_RU.UTF-8 works: as it is where the locale is installed, else with
+    the locale compiled into `folder`. None where neither can be had."""
+    if "ru_RU.utf8" in run(["locale", "-a"]).split():
+        return {}
+    if shutil.which("localedef") is None or not os.path.exists("/usr/share/i18n/locales/ru_RU"):
+        return None
+    run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(folder, "ru_RU.UTF-8")])
+    return {"LOCPATH": folder}
 
 
 class Installed(unittest.TestCase):
@@ -83,14 +182,37 @@ class Installed(unittest.TestCase):
     def test_program_is_an_executable(self):
         self.assertIn("ELF", run(["file", "-L", self.path("bin/tiveron")]))
 
+    @skip_without("readelf")
+    def test_installed_and_build_tree_programs_have_no_library_paths(self):
+        # The program links only system libraries. An empty entry in a RUNPATH stands for the
+        # current directory, where the loader would look for every library first.
+        self.assertIsNone(library_paths(self.path("bin/tiveron")))
+        paths = library_paths(ARGS.program)
+        self.assertFalse(paths and "" in paths, f"empty entries in {paths}")
+
+    def test_install_manifest_lists_every_installed_file(self):
+        # The README undoes an install with the manifest; a file missing from it would stay.
+        with open(os.path.join(ARGS.build, "install_manifest.txt"), encoding="utf-8") as f:
+            manifest = {os.path.relpath(line, self.prefix) for line in f.read().splitlines()}
+        installed = {os.path.relpath(os.path.join(folder, name), self.prefix)
+                     for folder, _, names in os.walk(self.prefix) for name in names}
+        self.assertEqual(manifest, installed)
+        self.assertEqual(installed, set(EXPECTED))
+
     @skip_without("desktop-file-validate")
     def test_desktop_entry_validates_and_names_what_is_installed(self):
         path = self.path(f"share/applications/{DESKTOP_ID}.desktop")
         self.assertEqual(run(["desktop-file-validate", path]).strip(), "")
         entry = desktop_entry(path)
         self.assertEqual(entry["Type"], "Application")
+        # The title in every language; English texts untranslated, with their Russian translation.
+        self.assertEqual([key for key in entry if key.startswith("Name")], ["Name"])
         self.assertEqual(entry["Name"], "Тиверон")
-        self.assertTrue(entry["Comment"] and entry["Comment[ru]"])
+        for key in ("GenericName", "Comment"):
+            self.assertRegex(entry[key], "^[A-Za-z ]+$", key)
+            self.assertRegex(entry[f"{key}[ru]"], "^[А-Яа-яЁё ]+$", key)
+        for key in ("Keywords", "Keywords[ru]"):
+            self.assertIn("tiveron", entry[key].split(";"), key)
         self.assertIn("Education", entry["Categories"].split(";"))
         self.assertEqual(entry["Exec"], "tiveron")
         self.assertTrue(os.path.isfile(self.path("bin/" + entry["Exec"])))
@@ -101,34 +223,71 @@ class Installed(unittest.TestCase):
     @skip_without("appstreamcli")
     def test_metainfo_validates_and_matches_the_release(self):
         path = self.path(f"share/metainfo/{DESKTOP_ID}.metainfo.xml")
-        run(["appstreamcli", "validate", "--no-net", path])
+        report = run(["appstreamcli", "validate", "--pedantic", "--no-net", "--format=yaml", path])
+        notes = set(re.findall(r"^\s*tag: (\S+)$", report, re.M))
+        self.assertLessEqual(notes, EXPLAINED_APPSTREAM_NOTES, report)
         component = ET.parse(path).getroot()
-        lang = "{http://www.w3.org/XML/1998/namespace}lang"
         self.assertEqual(component.findtext("id"), DESKTOP_ID)
         self.assertEqual(component.find("launchable[@type='desktop-id']").text, f"{DESKTOP_ID}.desktop")
-        self.assertEqual(component.find("releases/release").get("version"), ARGS.version)
+        self.assertEqual(component.find("developer").get("id"), "example.orvantel")
+        release = component.find("releases/release")
+        self.assertEqual(release.get("version"), ARGS.version)
+        version, _, date = changelog_top()
+        self.assertEqual(version.rsplit("-", 1)[0], ARGS.version)
+        self.assertEqual(release.get("date"), time.strftime("%Y-%m-%d", time.strptime(date[5:16], "%d %b %Y")))
         self.assertEqual(component.find("content_rating").get("type"), "oars-1.1")
         self.assertEqual(component.findtext("url[@type='homepage']"), ARGS.site)
-        for field in ("name", "summary"):
-            languages = {element.get(lang) for element in component.findall(field)}
-            self.assertEqual(languages, {None, "en"}, field)
-        self.assertEqual({p.get(lang) for p in component.findall("description/p")}, {None, "en"})
+        # Every address in it is on the site the program was built with.
+        addresses = [e.text.strip() for e in component.iter() if e.tag in ("url", "image")]
+        self.assertEqual(len(addresses), 2)
+        for address in addresses:
+            self.assertTrue(address.startswith(ARGS.site), address)
+        # The name is the title alone; every other text is English with a Russian translation.
+        self.assertEqual([(e.get(LANG), e.text) for e in component.findall("name")], [(None, "Тиверон")])
+        for field in ("summary", "description/p", "screenshots/screenshot/caption", "releases/release/description/p"):
+            texts = {}
+            for element in component.findall(field):
+                texts.setdefault(element.get(LANG), []).append(" ".join(element.text.split()))
+            self.assertEqual(set(texts), {None, "ru"}, field)
+            self.assertEqual(len(texts[None]), len(texts["ru"]), field)
+            for text in texts[None]:
+                self.assertNotRegex(text, "[А-Яа-яЁё]", field)
+            for text in texts["ru"]:
+                self.assertRegex(text, "[А-Яа-яЁё]", field)
+        # Choosing an answer needs the mouse, so the keyboard is not claimed.
+        self.assertEqual([c.text for c in component.findall("supports/control")], ["pointing"])
+        self.assertEqual(component.findtext("project_license"), copyright_license(self.path("share/doc/tiveron/copyright")))
 
 
-@skip_without("dpkg-deb", "dpkg-shlibdeps")
+@skip_without("dpkg-deb", "dpkg-shlibdeps", "dpkg-buildflags", "readelf")
 class Package(unittest.TestCase):
-    """cpack -G DEB, read with dpkg-deb, unpacked into a throwaway root and started there."""
+    """The Debian package, built as Debian builds: an optimised build of its own with the flags
+    from dpkg-buildflags, installed under /usr; read with dpkg-deb, checked with lintian and man,
+    unpacked into a throwaway root and started there."""
 
     @classmethod
     def setUpClass(cls):
+        if ARGS.sanitized:
+            raise unittest.SkipTest("the package comes from an optimised build of its own; the ordinary build's run "
+                                    "makes and checks it")
+        build = os.path.join(ARGS.build, "deb-build")
+        env = dict(os.environ, DEB_BUILD_MAINT_OPTIONS="hardening=+all")
+        flags = {name: run(["dpkg-buildflags", "--get", name], env=env, cwd=SOURCE).strip()
+                 for name in ("CPPFLAGS", "CXXFLAGS", "LDFLAGS")}
+        run([ARGS.cmake, "-S", SOURCE, "-B", build, "-G", ARGS.generator, f"-DCMAKE_CXX_COMPILER={ARGS.cxx}",
+             "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF", "-DCMAKE_INSTALL_PREFIX=/usr",
+             f"-DSITE_ADDRESS={ARGS.site}", f"-DTIVERON_WERROR={'ON' if ARGS.werror else 'OFF'}",
+             f"-DCMAKE_CXX_FLAGS={flags['CPPFLAGS']} {flags['CXXFLAGS']}", f"-DCMAKE_EXE_LINKER_FLAGS={flags['LDFLAGS']}"])
+        run([ARGS.cmake, "--build", build])
         cls.work = tempfile.mkdtemp(prefix="tiveron-deb-")
         out = os.path.join(cls.work, "out")
-        run([ARGS.cpack, "-G", "DEB", "--config", os.path.join(ARGS.build, "CPackConfig.cmake"), "-B", out])
+        run([ARGS.cpack, "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out])
         debs = [name for name in os.listdir(out) if name.endswith(".deb")]
         assert len(debs) == 1, debs
         cls.deb = os.path.join(out, debs[0])
         cls.root = os.path.join(cls.work, "root")
         run(["dpkg-deb", "-x", cls.deb, cls.root])
+        cls.program = os.path.join(cls.root, "usr", "bin", "tiveron")
 
     @classmethod
     def tearDownClass(cls):
@@ -137,14 +296,22 @@ class Package(unittest.TestCase):
     def field(self, name):
         return run(["dpkg-deb", "-f", self.deb, name]).strip()
 
+    def path(self, relative):
+        return os.path.join(self.root, "usr", relative)
+
     def test_control_fields(self):
+        version, maintainer, _ = changelog_top()
         self.assertEqual(self.field("Package"), "tiveron")
-        self.assertEqual(self.field("Version"), ARGS.version)
+        # The upstream version with a Debian revision, both from the changelog.
+        self.assertEqual(self.field("Version"), version)
+        self.assertRegex(version, "^" + re.escape(ARGS.version) + "-[0-9]+$")
+        self.assertEqual(self.field("Maintainer"), maintainer)
         self.assertEqual(self.field("Section"), "education")
-        self.assertTrue(self.field("Maintainer"))
+        self.assertEqual(self.field("Homepage"), ARGS.site)
         self.assertTrue(self.field("Description").splitlines()[0].strip())
         arch = run(["dpkg", "--print-architecture"]).strip()
         self.assertEqual(self.field("Architecture"), arch)
+        self.assertEqual(os.path.basename(self.deb), f"tiveron_{version}_{arch}.deb")
 
     def test_depends_on_its_libraries_fonts_and_opener(self):
         depends = {d.strip().split(" ")[0] for d in self.field("Depends").split(",")}
@@ -160,12 +327,89 @@ class Package(unittest.TestCase):
                 listed.add(name)
         self.assertEqual(listed, {"./usr/" + relative for relative in EXPECTED})
 
+    @skip_without("lintian")
+    def test_lintian_finds_nothing(self):
+        # No tag at all, pedantic and informational ones included; the overrides the package
+        # carries are each explained beside them.
+        result = subprocess.run(["lintian", "--pedantic", "--display-info", self.deb], stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        tags = [line for line in result.stdout.splitlines() if re.match(r"^[A-Z]: ", line) and not line.startswith("N:")]
+        self.assertEqual(tags, [], result.stdout)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_program_is_hardened_and_stripped(self):
+        dynamic = dynamic_section(self.program)
+        flags = " ".join(value for tag, value in dynamic if tag in ("FLAGS", "FLAGS_1"))
+        self.assertIn("BIND_NOW", flags)  # bindnow
+        self.assertIn("PIE", flags)
+        self.assertIn("GNU_RELRO", run(["readelf", "-lW", self.program]))  # relro
+        imported = run(["readelf", "--dyn-syms", "-W", self.program])
+        self.assertIn("__stack_chk_fail", imported)  # stack protector
+        self.assertRegex(imported, r"__\w+_chk\b(?<!stack_chk)")  # fortify
+        self.assertIsNone(library_paths(self.program))
+        sections = run(["readelf", "-SW", self.program])
+        self.assertNotIn(".symtab", sections)
+        self.assertNotIn(".debug_info", sections)
+        self.assertNotIn(".comment", sections)
+
+    def test_copyright_states_the_programs_terms(self):
+        path = self.path("share/doc/tiveron/copyright")
+        header, *paragraphs = dep5(path)
+        self.assertEqual(header["Format"], "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        self.assertEqual(header["Upstream-Name"], "tiveron")
+        self.assertEqual(header["Source"], ARGS.site)
+        self.assertEqual(len(paragraphs), 1)
+        files = paragraphs[0]
+        self.assertEqual(files["Files"], "*")
+        self.assertEqual(files["Copyright"], LEGAL_COPYRIGHT)
+        name, terms = files["License"].split("\n", 1)
+        self.assertEqual(terms.strip(), license_terms())
+        self.assertIn('Эта программа распространяется по принципу "as is" ("как есть").', terms)
+        metainfo = ET.parse(self.path(f"share/metainfo/{DESKTOP_ID}.metainfo.xml")).getroot()
+        self.assertEqual(name, metainfo.findtext("project_license"))
+
+    def test_changelog_is_the_sources_compressed_without_a_time_stamp(self):
+        path = self.path("share/doc/tiveron/changelog.Debian.gz")
+        with open(path, "rb") as f:
+            head = f.read(10)
+        self.assertEqual(head[4:8], b"\0\0\0\0")  # no time stamp, so the same sources give the same bytes
+        with gzip.open(path) as f, open(os.path.join(SOURCE, "packaging", "changelog"), "rb") as source:
+            self.assertEqual(f.read(), source.read())
+
+    @skip_without("man")
+    def test_manual_pages_render_without_warnings_and_tell_what_is_installed(self):
+        installed = sorted("/usr/" + relative for relative in EXPECTED if "/icons/" not in relative)
+        for relative, headings in ((MAN_PAGES[0], ("NAME", "SYNOPSIS", "DESCRIPTION", "KEYS", "FILES")),
+                                   (MAN_PAGES[1], ("ИМЯ", "ОБЗОР", "ОПИСАНИЕ", "КЛАВИШИ", "ФАЙЛЫ"))):
+            with self.subTest(relative):
+                text, warnings = render_man(["-E", "UTF-8", "-l", self.path(relative)])
+                self.assertEqual(warnings, "")
+                lines = text.splitlines()
+                for heading in headings:
+                    self.assertIn(heading, lines)
+                self.assertIn("tiveron - ", lines[lines.index(headings[0]) + 1])
+                self.assertEqual(lines[lines.index(headings[1]) + 1].strip(), "tiveron")
+                self.assertIn(f"⟨{ARGS.site}⟩", text)
+                for path in installed:
+                    if path != "/usr/share/lintian/overrides/tiveron":
+                        self.assertIn(path, text)
+                self.assertIn("/usr/share/icons/hicolor/*/apps/tiveron.png", text)
+                self.assertIn("/usr/share/icons/hicolor/scalable/apps/tiveron.svg", text)
+        # man finds them by name: the Russian page for Russian, the English one for the rest.
+        manpath = self.path("share/man")
+        for language, heading in (("ru_RU.UTF-8", "КЛАВИШИ"), ("C.UTF-8", "KEYS")):
+            with self.subTest(language):
+                env = russian_locale(self.work) if language.startswith("ru") else {}
+                if env is None:
+                    self.skipTest("the Russian locale can neither be found nor compiled")
+                text, warnings = render_man(["6", "tiveron"], language, MANPATH=manpath, **env)
+                self.assertEqual(warnings, "")
+                self.assertIn(heading, text.splitlines())
+
     @unittest.skipIf(missing_tools(), "not installed: " + ", ".join(missing_tools()))
     def test_unpacked_program_shows_question_1(self):
-        if ARGS.sanitized:
-            self.skipTest("a sanitizer build packages a program that never ships; end_to_end runs it")
-        program = os.path.join(self.root, "usr", "bin", "tiveron")
-        entry = desktop_entry(os.path.join(self.root, "usr", "share", "applications", f"{DESKTOP_ID}.desktop"))
+        program = self.program
+        entry = desktop_entry(self.path(f"share/applications/{DESKTOP_ID}.desktop"))
         caption = "  Тиверон   " + ARGS.site
         session = XSession()
         process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -198,10 +442,14 @@ def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
+    parser.add_argument("--program", required=True, help="the program in the build tree")
     parser.add_argument("--cmake", required=True)
     parser.add_argument("--cpack", required=True)
+    parser.add_argument("--generator", required=True)
+    parser.add_argument("--cxx", required=True, help="the C++ compiler")
     parser.add_argument("--version", required=True)
     parser.add_argument("--site", required=True)
+    parser.add_argument("--werror", type=int, default=0, help="1 when warnings are errors")
     parser.add_argument("--sanitized", type=int, default=0, help="1 in a sanitizer build")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
