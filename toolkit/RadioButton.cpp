@@ -24,6 +24,12 @@ void RadioButton::setTextColour(const QColor& colour)
     setPalette(p);
 }
 
+bool RadioButton::hitButton(const QPoint& pos) const
+{
+    // Qt answers only over the indicator and the caption; the whole option is the target.
+    return rect().contains(pos);
+}
+
 void RadioButton::followCheckedState(bool checked)
 {
     setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);

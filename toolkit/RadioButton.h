@@ -6,7 +6,8 @@
 namespace tk {
 
 // An option of a group: the radio buttons that share a parent exclude each other. Tab
-// reaches a radio button only while it is checked; a click checks it and focuses it.
+// reaches a radio button only while it is checked; a click anywhere in its rectangle checks
+// it and focuses it.
 class RadioButton : public QRadioButton
 {
 public:
@@ -15,6 +16,9 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
     void setTextColour(const QColor& colour);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     void followCheckedState(bool checked);

@@ -28,7 +28,7 @@ TForm1* startProgram()
     return static_cast<TForm1*>(Form1);
 }
 
-// Clicks an option where its caption is, as a user would: the button reacts only there.
+// Clicks an option by its indicator, as a user would.
 void clickOption(tk::RadioButton* option)
 {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
