@@ -2,6 +2,7 @@
 
 #include "toolkit/Display.h"
 #include "toolkit/Form.h"
+#include "toolkit/InputFilter.h"
 
 #include <QApplication>
 #include <QThread>
@@ -22,6 +23,8 @@ Application::Application()
     g_instance = this;
     m_focusConnection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
                                          [this](QWindow* window) { followFocusWindow(window); });
+    m_inputFilter = std::make_unique<InputFilter>();
+    qApp->installEventFilter(m_inputFilter.get());
 }
 
 Application::~Application()

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QWindow;
@@ -11,6 +12,7 @@ class QWindow;
 namespace tk {
 
 class Form;
+class InputFilter;
 
 // The program's application object: its title and icon, the windows it owns in the order
 // they were created (the first is the main window), the event loop, and the end of the
@@ -66,6 +68,7 @@ private:
     bool m_terminating = false;
     bool m_destroying = false;
     QMetaObject::Connection m_focusConnection;
+    std::unique_ptr<InputFilter> m_inputFilter;
 };
 
 } // namespace tk

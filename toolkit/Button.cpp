@@ -32,8 +32,11 @@ void Button::setWindowDefault(bool on)
 
 void Button::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
+    // Enter presses the button here, once per press; Qt's own handling would click on every
+    // repeat of a held key, since the focused button is its window's default.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
         event->accept();
         return;
     }

@@ -1,0 +1,346 @@
+#include "InputTest.h"
+
+#include "ProgramFixture.h"
+#include "WidgetTestMain.h"
+#include "app/Unit2.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "quiz/Unit1.h"
+#include "results/Unit15.h"
+#include "toolkit/Shell.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+int g_shellCalls = 0;
+
+int countShellCall(QWidget*, const char*, const char*, const char*, const char*, int)
+{
+    ++g_shellCalls;
+    return 42;
+}
+
+tk::Form** const questions[] = {&Form1, &Form3, &Form4,  &Form5,  &Form6,  &Form7,
+                                &Form8, &Form9, &Form10, &Form11, &Form12, &Form13};
+const int correctOptions[] = {1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1};
+
+TForm1* form1()
+{
+    return static_cast<TForm1*>(Form1);
+}
+
+tk::RadioButton* option(TForm1* form, int number)
+{
+    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    return options[number - 1];
+}
+
+// Picks an option by its indicator.
+void choose(tk::RadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+// How a held key reaches the program: X repeats it as a release and a press at the same
+// instant, which Qt flags as auto-repeat when it reads both together, and not when it reads
+// them apart, as it often does under load.
+enum class Repeats { Flagged, Unflagged };
+
+// A key event as the desktop delivers it: to the window with the focus, with the server's time.
+void sendKey(QEvent::Type type, int key, quint64 time, bool autoRepeat, QWindow* window = nullptr)
+{
+    if (!window)
+        window = QGuiApplication::focusWindow();
+    QVERIFY(window);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+quint64 g_time = 1000;
+
+void tapKey(int key)
+{
+    g_time += 150;
+    sendKey(QEvent::KeyPress, key, g_time, false);
+    ProgramFixture::settle();
+    g_time += 80;
+    sendKey(QEvent::KeyRelease, key, g_time, false);
+    ProgramFixture::settle();
+}
+
+// Holds `key` down long enough for ten repeats, then lets it go. Each event goes to the
+// window that has the focus when it comes, as on the desktop.
+void holdKey(int key, Repeats repeats, QWindow* window = nullptr)
+{
+    g_time += 150;
+    sendKey(QEvent::KeyPress, key, g_time, false, window);
+    ProgramFixture::settle();
+    g_time += 500;
+    for (int i = 0; i < 10; ++i, g_time += 33) {
+        sendKey(QEvent::KeyRelease, key, g_time, repeats == Repeats::Flagged, window);
+        sendKey(QEvent::KeyPress, key, g_time, repeats == Repeats::Flagged, window);
+        ProgramFixture::settle();
+    }
+    sendKey(QEvent::KeyRelease, key, g_time + 10, false, window);
+    ProgramFixture::settle();
+}
+
+void addHeldKeyRows()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Repeats>("repeats");
+    const struct
+    {
+        const char* name;
+        int key;
+    } keys[] = {{"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    const struct
+    {
+        const char* name;
+        Repeats repeats;
+    } kinds[] = {{"flagged", Repeats::Flagged}, {"unflagged", Repeats::Unflagged}};
+    for (const auto& key : keys) {
+        for (const auto& kind : kinds)
+            QTest::addRow("%s, %s", key.name, kind.name) << key.key << kind.repeats;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Repeats)
+
+void InputTest::init()
+{
+    g_shellCalls = 0;
+    tk::setShellExecuteFunction(countShellCall);
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+}
+
+void InputTest::cleanup()
+{
+    g_program.reset();
+    tk::setShellExecuteFunction(nullptr);
+}
+
+void InputTest::nextPressedTwiceCountsEachAnswerOnce_data()
+{
+    QTest::addColumn<QList<bool>>("rightAnswers");
+    QTest::addColumn<bool>("byKey");
+    const QList<bool> mixed{true, false, true, true, false, false, true, false, true, true, false, true};
+    QTest::newRow("all right, double click") << QList<bool>(12, true) << false;
+    QTest::newRow("all wrong, double click") << QList<bool>(12, false) << false;
+    QTest::newRow("mixed, double click") << mixed << false;
+    QTest::newRow("all right, Enter twice") << QList<bool>(12, true) << true;
+    QTest::newRow("mixed, Enter twice") << mixed << true;
+}
+
+void InputTest::nextPressedTwiceCountsEachAnswerOnce()
+{
+    // The second press reaches the window that the first one took away, as a click or key
+    // queued behind the first does on the desktop.
+    QFETCH(QList<bool>, rightAnswers);
+    QFETCH(bool, byKey);
+    int expected = 0;
+    for (int i = 0; i < 12; ++i) {
+        auto* form = static_cast<TForm1*>(*questions[i]);
+        QVERIFY(form->isVisible());
+        const int correct = correctOptions[i];
+        choose(option(form, rightAnswers[i] ? correct : correct % 3 + 1));
+        expected += rightAnswers[i] ? 1 : 0;
+        if (byKey) {
+            form->BitBtn3->setFocus();
+            QWindow* window = form->windowHandle();
+            for (int press = 0; press < 2; ++press, g_time += 200) {
+                sendKey(QEvent::KeyPress, Qt::Key_Return, g_time, false, window);
+                sendKey(QEvent::KeyRelease, Qt::Key_Return, g_time + 60, false, window);
+            }
+        } else {
+            QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+            QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        }
+        ProgramFixture::settle();
+        QCOMPARE(Score, expected);
+        QVERIFY(!form->isVisible());
+    }
+    auto* results = static_cast<TForm15*>(Form15);
+    QVERIFY(results->isVisible());
+    QCOMPARE(results->Label4->text(), *ScoreText(expected));
+    const int verdicts = int(results->StaticText2->isVisible()) + int(results->StaticText3->isVisible()) +
+                         int(results->StaticText4->isVisible());
+    QCOMPARE(verdicts, 1);
+    QVERIFY(!ProgramFixture::isProgramEnding());
+}
+
+void InputTest::clickOnTheSuccessorIsAnOrdinaryClick()
+{
+    // No time passes between the two clicks: the second, on the next window, is its own.
+    choose(form1()->RadioButton1);
+    QTest::mouseClick(form1()->BitBtn3, Qt::LeftButton);
+    auto* next = static_cast<TForm1*>(Form3);
+    QVERIFY(next->isVisible());
+    const MessageSeen seen = answerMessage([&] { QTest::mouseClick(next->BitBtn3, Qt::LeftButton); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QStringLiteral("Сделай выбор!"));
+    QTest::mouseClick(next->BitBtn1, Qt::LeftButton);
+    QVERIFY(ProgramFixture::isProgramEnding());
+}
+
+void InputTest::doubleClickOnTheLinkOpensTheSiteOnce()
+{
+    QTest::mouseClick(form1()->BitBtn2, Qt::LeftButton);
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    QVERIFY(about->isVisible());
+    QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
+    ProgramFixture::settle();
+    QCOMPARE(g_shellCalls, 1);
+    QVERIFY(!about->isVisible());
+    QVERIFY(form1()->isVisible());
+}
+
+void InputTest::heldKeyOnNextAnswersOnce_data()
+{
+    addHeldKeyRows();
+}
+
+void InputTest::heldKeyOnNextAnswersOnce()
+{
+    QFETCH(int, key);
+    QFETCH(Repeats, repeats);
+    choose(form1()->RadioButton1);
+    form1()->BitBtn3->setFocus();
+    holdKey(key, repeats);
+    auto* next = static_cast<TForm1*>(Form3);
+    QCOMPARE(Score, 1);
+    QVERIFY(next->isVisible());
+    QVERIFY(!form1()->isVisible());
+    QVERIFY(!ProgramFixture::isProgramEnding());
+    QCOMPARE(QGuiApplication::focusWindow(), next->windowHandle());
+    QCOMPARE(next->focusWidget(), next->BitBtn1);
+    // A new press on the window that has just appeared presses its focused button, "Выход".
+    tapKey(key);
+    QVERIFY(ProgramFixture::isProgramEnding());
+}
+
+void InputTest::heldKeyOnAboutOpensItOnce_data()
+{
+    addHeldKeyRows();
+}
+
+void InputTest::heldKeyOnAboutOpensItOnce()
+{
+    QFETCH(int, key);
+    QFETCH(Repeats, repeats);
+    form1()->BitBtn2->setFocus();
+    holdKey(key, repeats);
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    QVERIFY(about->isVisible());
+    QCOMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QCOMPARE(g_shellCalls, 0);
+    // A new press on it presses the link button, which has the focus.
+    tapKey(key);
+    QCOMPARE(g_shellCalls, 1);
+    QVERIFY(!about->isVisible());
+}
+
+void InputTest::heldEnterOnNextWithoutChoiceLeavesTheMessageOpen_data()
+{
+    QTest::addColumn<Repeats>("repeats");
+    QTest::newRow("flagged") << Repeats::Flagged;
+    QTest::newRow("unflagged") << Repeats::Unflagged;
+}
+
+void InputTest::heldEnterOnNextWithoutChoiceLeavesTheMessageOpen()
+{
+    QFETCH(Repeats, repeats);
+    form1()->BitBtn3->setFocus();
+    bool openAfterRepeats = false;
+    bool closedByNewPress = false;
+    int boxes = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++boxes;
+        // The key that opened the box is still down; its repeats come to the box.
+        g_time += 500;
+        QWindow* window = box->windowHandle();
+        for (int i = 0; i < 10; ++i, g_time += 33) {
+            sendKey(QEvent::KeyRelease, Qt::Key_Return, g_time, repeats == Repeats::Flagged, window);
+            sendKey(QEvent::KeyPress, Qt::Key_Return, g_time, repeats == Repeats::Flagged, window);
+        }
+        openAfterRepeats = box->isVisible();
+        sendKey(QEvent::KeyRelease, Qt::Key_Return, g_time + 10, false, window);
+        if (box->isVisible()) {
+            sendKey(QEvent::KeyPress, Qt::Key_Return, g_time + 200, false, window);
+            sendKey(QEvent::KeyRelease, Qt::Key_Return, g_time + 260, false, window);
+            closedByNewPress = !box->isVisible();
+        }
+        if (box->isVisible())
+            box->reject();
+    });
+    g_time += 150;
+    sendKey(QEvent::KeyPress, Qt::Key_Return, g_time, false, form1()->windowHandle());
+    ProgramFixture::settle();
+    QCOMPARE(boxes, 1);
+    QVERIFY(openAfterRepeats);
+    QVERIFY(closedByNewPress);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(form1()->isVisible());
+    QCOMPARE(Score, 0);
+}
+
+void InputTest::optionReactsAnywhereInItsRectangle_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QPoint>("point"); // in the window
+    QTest::addColumn<bool>("checks");
+    // Question 1's options: 377, 385 and 393 × 17 pixels at left 248, tops 240, 332, 424.
+    QTest::newRow("right of Ориген") << 1 << QPoint(330, 248) << true;
+    QTest::newRow("top left corner of 1") << 1 << QPoint(248, 240) << true;
+    QTest::newRow("bottom right corner of 1") << 1 << QPoint(624, 256) << true;
+    QTest::newRow("right end of 2") << 2 << QPoint(632, 340) << true;
+    QTest::newRow("right end of 3") << 3 << QPoint(640, 432) << true;
+    QTest::newRow("below 1") << 1 << QPoint(330, 257) << false;
+    QTest::newRow("past the right end of 1") << 1 << QPoint(625, 248) << false;
+}
+
+void InputTest::optionReactsAnywhereInItsRectangle()
+{
+    QFETCH(int, number);
+    QFETCH(QPoint, point);
+    QFETCH(bool, checks);
+    TForm1* form = form1();
+    // Through the window, as the desktop delivers a click: the control under the point takes it.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, point);
+    ProgramFixture::settle();
+    QCOMPARE(option(form, number)->isChecked(), checks);
+    for (int other = 1; other <= 3; ++other) {
+        if (other != number)
+            QVERIFY(!option(form, other)->isChecked());
+    }
+    if (!checks)
+        return;
+    QCOMPARE(form->focusWidget(), option(form, number));
+    const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); });
+    QVERIFY(!seen.shown);
+    QCOMPARE(Score, number == 1 ? 1 : 0);
+    QVERIFY(Form3->isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<InputTest>(argc, argv);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+// Input as users give it: double clicks and keys pressed twice, held keys with their
+// auto-repeat, and clicks anywhere on an option.
+class InputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nextPressedTwiceCountsEachAnswerOnce_data();
+    void nextPressedTwiceCountsEachAnswerOnce();
+    void clickOnTheSuccessorIsAnOrdinaryClick();
+    void doubleClickOnTheLinkOpensTheSiteOnce();
+
+    void heldKeyOnNextAnswersOnce_data();
+    void heldKeyOnNextAnswersOnce();
+    void heldKeyOnAboutOpensItOnce_data();
+    void heldKeyOnAboutOpensItOnce();
+    void heldEnterOnNextWithoutChoiceLeavesTheMessageOpen_data();
+    void heldEnterOnNextWithoutChoiceLeavesTheMessageOpen();
+
+    void optionReactsAnywhereInItsRectangle_data();
+    void optionReactsAnywhereInItsRectangle();
+};
