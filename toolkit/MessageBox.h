@@ -6,7 +6,8 @@ namespace tk {
 
 // The program's modal message: titled "Information", with the information icon, the text
 // wrapped in the desktop's message font and one "OK" under it, centred on the primary
-// screen. Enter, Esc and the close box dismiss it; no other window takes input meanwhile.
+// screen and wide enough for the window manager to show the whole title. Enter, Esc and the close box dismiss it; no
+// other window takes input meanwhile.
 class MessageBox : public QMessageBox
 {
 public:
@@ -17,6 +18,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void makeRoomForTitle();
 };
 
 } // namespace tk
