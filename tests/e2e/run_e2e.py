@@ -2,6 +2,7 @@
 """The built program on a real X server (Xvfb) with a real window manager (openbox)."""
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -98,6 +99,30 @@ class Program:
     def press_exit(self):
         self.click(189, 484)
 
+    def wait_for_next_window(self, old):
+        """The one window of the program once `old` has gone, with a message box that a second
+        press opened on it dismissed."""
+        def next_window():
+            ws = self.windows()
+            if len(ws) == 1 and ws[0] != old:
+                return ws[0]
+            for w in ws:
+                if w != old and self.session.title(w) == "Information":
+                    self.session.key(w, "Return")
+            return None
+        window = self.session.wait_for(next_window, 15, "the next window")
+        time.sleep(0.2)
+        return window
+
+    def score_pixels(self):
+        """Pixels of the score label of the question window on screen."""
+        x, y, _, _ = self.session.geometry(self.window)
+        return self.session.grab(x + 408, y + 152, 137, 19)
+
+    def client_pixels(self):
+        x, y, w, h = self.session.geometry(self.window)
+        return self.session.grab(x, y, w, h)
+
     def press_about(self):
         self.click(88, 484)
 
@@ -175,15 +200,49 @@ class EndToEnd(unittest.TestCase):
                 self.assertEqual(code, 0)
                 self.assertEqual(err, "")
 
-    def test_message_box_is_centred_on_the_screen(self):
+    def title_text(self, window):
+        """The near-white pixels of the title's letters in the window's title bar, cropped to
+        the letters: the window's icon at the left and its buttons at the right left out."""
+        x, y, w, _ = self.session.geometry(window)
+        left, right, top, _ = self.session.frame_extents(window)
+        start, end = x - left + top + 4, x + w + right - 3 * top - 4
+        pixels = self.session.grab(start, y - top, end - start, top)
+        width = end - start
+        mask = [[min(pixels[(row * width + col) * 3:(row * width + col) * 3 + 3]) > 230 for col in range(width)]
+                for row in range(top)]
+        cols = [c for c in range(width) if any(mask[r][c] for r in range(top))]
+        rows = [r for r in range(top) if any(mask[r])]
+        self.assertTrue(cols, "no title to be seen")
+        return [row[cols[0]:cols[-1] + 1] for row in mask[rows[0]:rows[-1] + 1]]
+
+    def test_message_box_is_modal_centred_and_shows_its_whole_title(self):
         program = self.start()
         program.click(612, 484)  # Дальше with nothing chosen
         box = program.wait_for_window("Information")
         self.assertCentredOnScreen(box)
+        self.assertIn("_NET_WM_STATE_MODAL", self.session.run(["xprop", "-id", str(box), "_NET_WM_STATE"]))
+        transient = self.session.run(["xprop", "-id", str(box), "WM_TRANSIENT_FOR"]).split("#")[-1].strip()
+        self.assertEqual(int(transient, 16), program.window)
+        seen = self.title_text(box)
+        self.session.screenshot(os.path.join(tempfile.gettempdir(), "tiveron-message.png"))
         self.session.key(box, "Return")
         program.wait_for_only_window(FIRST_CAPTION)
         program.press_exit()
         self.assertEqual(program.finish()[0], 0)
+
+        # The same title as the window manager draws it on a window wide enough for any title.
+        reference = subprocess.Popen(["xmessage", "-title", "Information", "-geometry", "500x80", "wide"],
+                                     env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            def shown():
+                ws = self.session.run(["xdotool", "search", "--onlyvisible", "--name", "^Information$"]).split()
+                return int(ws[0]) if ws and self.session.frame_extents(int(ws[0])) else None
+            window = self.session.wait_for(shown, 10, "the wide window")
+            time.sleep(0.3)
+            self.assertEqual(seen, self.title_text(window))
+        finally:
+            reference.kill()
+            reference.wait()
 
     def run_quiz(self, program, answers):
         for number, option in enumerate(answers, start=1):
@@ -203,6 +262,157 @@ class EndToEnd(unittest.TestCase):
         self.session.screenshot(os.path.join(tempfile.gettempdir(), "tiveron-results.png"))
         program.press_exit()
         self.assertEqual(program.finish()[0], 0)
+
+    def run_with_next_pressed(self, program, answers, press):
+        for option in answers:
+            program.click(256, OPTION_TOPS[option - 1] + 8)
+            time.sleep(0.1)
+            old = program.window
+            press(program)
+            program.window = program.wait_for_next_window(old)
+
+    def test_next_double_clicked_counts_each_answer_once(self):
+        # Clicks 0 ms apart: the second reaches the window the first one took away, or,
+        # where that has gone already, the next window, where it is an ordinary click.
+        def single(program):
+            program.click(612, 484)
+
+        def double(program):
+            self.session.run(["xdotool", "mousemove", "--window", str(program.window), "612", "484",
+                              "click", "--repeat", "2", "--delay", "0", "1"])
+
+        wrong = [c % 3 + 1 for c in CORRECT]
+        mixed = [c if i % 3 else w for i, (c, w) in enumerate(zip(CORRECT, wrong))]
+        for name, answers in (("all right", CORRECT), ("all wrong", wrong), ("mixed", mixed)):
+            with self.subTest(name):
+                results = []
+                for press in (single, double):
+                    program = self.start()
+                    self.run_with_next_pressed(program, answers, press)
+                    results.append(program.client_pixels())
+                    program.press_exit()
+                    self.assertEqual(program.finish()[0], 0)
+                # The same score, verdict and picture as a run with single clicks.
+                self.assertEqual(results[1], results[0])
+
+    def test_clicks_queued_while_the_program_is_stopped_count_once(self):
+        scores = []
+        for clicks in (1, 2):
+            program = self.start()
+            program.click(256, OPTION_TOPS[0] + 8)
+            time.sleep(0.2)
+            old = program.window
+            os.kill(program.process.pid, signal.SIGSTOP)
+            try:
+                self.session.run(["xdotool", "mousemove", "--window", str(old), "612", "484",
+                                  "click", "--repeat", str(clicks), "--delay", "150", "1"])
+            finally:
+                os.kill(program.process.pid, signal.SIGCONT)
+            program.window = program.wait_for_next_window(old)
+            time.sleep(0.3)
+            self.assertEqual(len(program.windows()), 1)
+            # Question 2 wrong: question 3 shows the score that question 1 left.
+            self.run_with_next_pressed(program, [2], lambda p: p.click(612, 484))
+            scores.append(program.score_pixels())
+            program.press_exit()
+            self.assertEqual(program.finish()[0], 0)
+        self.assertEqual(scores[1], scores[0])  # "1 балл" both times
+
+    def test_click_right_of_a_short_option_chooses_it(self):
+        program = self.start()
+        program.click(330, 248)  # right of "Ориген", inside its row
+        time.sleep(0.2)
+        old = program.window
+        program.click(612, 484)
+        def next_window():
+            ws = program.windows()
+            return ws[0] if len(ws) == 1 and ws[0] != old else None
+        program.window = self.session.wait_for(next_window, 10, "question 2 without a message")
+        self.assertEqual(self.session.title(program.window), LATER_CAPTION)
+        program.press_exit()
+        self.assertEqual(program.finish()[0], 0)
+
+    def hold_key(self, name, seconds=1.0):
+        # Auto-repeat from the X server itself, about 30 repeats a second after 200 ms.
+        self.session.run(["xset", "r", "on"])
+        self.session.run(["xset", "r", "rate", "200", "30"])
+        self.session.run(["xdotool", "keydown", name])
+        time.sleep(seconds)
+        self.session.run(["xdotool", "keyup", name])
+        time.sleep(0.5)
+
+    def test_held_enter_or_space_on_next_answers_once(self):
+        for name in ("Return", "space"):
+            with self.subTest(name):
+                program = self.start()
+                program.click(256, OPTION_TOPS[0] + 8)
+                time.sleep(0.2)
+                self.session.key_to_focus("Tab")  # from the checked option to "Дальше"
+                time.sleep(0.2)
+                old = program.window
+                self.hold_key(name)
+                self.assertIsNone(program.process.poll(), "the held key pressed Выход")
+                windows = program.windows()
+                self.assertEqual(len(windows), 1)
+                self.assertNotEqual(windows[0], old)
+                self.assertEqual(self.session.title(windows[0]), LATER_CAPTION)
+                # A new press on the window that has just appeared presses "Выход".
+                self.session.key(windows[0], name)
+                self.assertEqual(program.finish(), (0, ""))
+
+    def fake_browser(self):
+        """An environment whose desktop opens http addresses with a script that notes each one."""
+        received = os.path.join(self.session.home, "received")
+        browser = os.path.join(self.session.home, "fake-browser")
+        with open(browser, "w") as f:
+            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> {received}\n")
+        os.chmod(browser, 0o755)
+        applications = os.path.join(self.session.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications, exist_ok=True)
+        with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Fake browser\n"
+                    f"Exec={browser} %u\nMimeType=x-scheme-handler/http;\n")
+        os.makedirs(self.session.env["XDG_CONFIG_HOME"], exist_ok=True)
+        with open(os.path.join(self.session.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n")
+
+        def opened():
+            if not os.path.exists(received):
+                return []
+            with open(received) as f:
+                return f.read().splitlines()
+        return dict(self.session.env, BROWSER=browser), opened
+
+    def test_held_enter_on_about_opens_it_once(self):
+        env, opened = self.fake_browser()
+        program = self.start(env=env)
+        self.session.key_to_focus("Tab")  # from "Выход" to "О программе"
+        time.sleep(0.2)
+        self.hold_key("Return")
+        about = program.wait_for_window("О программе")
+        self.assertEqual(len(program.windows()), 2)
+        time.sleep(0.5)
+        self.assertEqual(opened(), [])
+        # A new press presses the link button, which has the focus.
+        self.session.key(about, "Return")
+        self.assertEqual(self.session.wait_for(opened, 10, "the browser"), [SITE])
+        program.wait_for_only_window(FIRST_CAPTION)
+        program.press_exit()
+        self.assertEqual(program.finish(), (0, ""))
+
+    def test_double_click_on_the_link_opens_the_site_once(self):
+        env, opened = self.fake_browser()
+        program = self.start(env=env)
+        program.press_about()
+        about = program.wait_for_window("О программе")
+        self.session.run(["xdotool", "mousemove", "--window", str(about), "172", "449",
+                          "click", "--repeat", "2", "--delay", "0", "1"])
+        self.assertEqual(self.session.wait_for(opened, 10, "the browser"), [SITE])
+        program.wait_for_only_window(FIRST_CAPTION)
+        time.sleep(1.0)  # time for a second opener to start
+        self.assertEqual(opened(), [SITE])
+        program.press_exit()
+        self.assertEqual(program.finish(), (0, ""))
 
     def test_close_box_on_later_windows_ends_with_status_0(self):
         for answers in ([1, 2], CORRECT):
