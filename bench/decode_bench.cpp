@@ -75,8 +75,7 @@ void countDecodesOverWholeRun()
 
 int main()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    tk::prepareProcessEnvironment();
+    tk::prepareProcessEnvironment("offscreen");
     tk::installQuietMessageHandler();
     static int qtArgc = 1;
     static char programName[] = "decode_bench";

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QSurfaceFormat>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -20,7 +21,8 @@ namespace {
 int g_depth = 0;
 double g_dpi = 0;
 
-// Frames seen so far, by window flags: windows of one kind share one frame.
+// Frames seen so far, by window flags: windows of one kind share one frame. A kind whose
+// question went unanswered is kept with no frame.
 QHash<int, QMargins>& knownFrames()
 {
     static QHash<int, QMargins> frames;
@@ -37,16 +39,42 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-bool hasWindowManager(xcb_connection_t* connection, xcb_window_t root)
+// The window that a property of `window` names, or none.
+xcb_window_t windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    xcb_window_t named = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return named;
+}
+
+// A window manager is running, and answers frame questions, when the window the root's
+// _NET_SUPPORTING_WM_CHECK names still exists and names itself the same way, and the
+// root's _NET_SUPPORTED lists _NET_REQUEST_FRAME_EXTENTS. A window manager that died
+// leaves the root's properties behind, and a question to it would only be waited for.
+bool windowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request)
 {
     const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    if (check == XCB_ATOM_NONE)
+    const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
+    if (check == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
         return false;
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
+    const xcb_window_t wm = windowProperty(connection, root, check);
+    if (wm == XCB_WINDOW_NONE || windowProperty(connection, wm, check) != wm)
+        return false;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    const bool present = reply && xcb_get_property_value_length(reply) == 4;
+    bool listed = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count && !listed; ++i)
+            listed = atoms[i] == request;
+    }
     std::free(reply);
-    return present;
+    return listed;
 }
 
 bool readFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents, QMargins* margins)
@@ -89,14 +117,12 @@ bool sendFrameQuestion(QWidget* window, FrameQuestion* question)
     xcb_connection_t* connection = x11->connection();
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
-    if (!hasWindowManager(connection, root))
+    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !windowManagerAnswers(connection, root, request))
         return false;
 
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
-        return false;
 
     xcb_client_message_event_t event;
     std::memset(&event, 0, sizeof event);
@@ -131,7 +157,64 @@ bool askWindowManager(QWidget* window, QMargins* margins)
     return awaitFrameAnswer(question, margins);
 }
 
+bool canPaintOn(const xcb_visualtype_t& visual, int depth)
+{
+    return (visual._class == XCB_VISUAL_CLASS_TRUE_COLOR || visual._class == XCB_VISUAL_CLASS_DIRECT_COLOR) &&
+           depth >= 15;
+}
+
+// The screen the program's windows go to: the one DISPLAY names, as Qt takes it.
+const xcb_screen_t* defaultScreen(xcb_connection_t* connection)
+{
+    int number = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &number))
+        std::free(host);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    const xcb_screen_t* first = screens.data;
+    for (int i = 0; screens.rem > 0; xcb_screen_next(&screens), ++i) {
+        if (i == number)
+            return screens.data;
+    }
+    return first;
+}
+
 } // namespace
+
+bool choosePaintableVisual()
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return true;
+    const xcb_screen_t* screen = defaultScreen(x11->connection());
+    if (!screen)
+        return false;
+    int best = 0;
+    for (xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+         xcb_depth_next(&depths)) {
+        const int depth = depths.data->depth;
+        for (xcb_visualtype_iterator_t visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual && canPaintOn(*visuals.data, depth))
+                return true;
+            // 24 bits are preferred to 32, whose alpha channel the windows do not need.
+            if (visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && (depth == 24 || (depth == 32 && best != 24)))
+                best = depth;
+        }
+    }
+    if (best == 0)
+        return false;
+    // Qt picks the visual of a new window by its surface format: eight bits a colour
+    // (and, on a 32-bit visual, eight of alpha) leave only the deep TrueColor visuals.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(best == 32 ? 8 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
+    return true;
+}
 
 int displayDepth()
 {
@@ -191,12 +274,12 @@ QMargins expectedFrameMargins(QWidget* window)
     // milliseconds before it may appear.
     if (const auto known = knownFrames().constFind(kind); known != knownFrames().cend())
         return *known;
+    // A question left unanswered is not asked again for this kind: its windows go without
+    // a known frame rather than each wait in vain.
     QMargins margins;
-    if (askWindowManager(window, &margins)) {
-        knownFrames().insert(kind, margins);
-        return margins;
-    }
-    return knownFrames().value(kind);
+    askWindowManager(window, &margins);
+    knownFrames().insert(kind, margins);
+    return margins;
 }
 
 } // namespace tk

@@ -12,6 +12,11 @@ namespace tk {
 int displayDepth();
 void setDisplayDepth(int bitsPerPixel); // 0 returns to the real display's depth
 
+// Qt paints only on TrueColor visuals of 15 bits or more. Where the screen's default visual
+// is not one (an 8-bit screen), the windows are made with the screen's deepest such visual
+// instead; false when the screen offers none. Nothing changes off X11.
+bool choosePaintableVisual();
+
 // Logical dots per inch of the desktop; tests may set it.
 double logicalDpi();
 void setLogicalDpi(double dpi); // 0 returns to the real desktop's value

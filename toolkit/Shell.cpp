@@ -1,6 +1,7 @@
 #include "toolkit/Shell.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,12 @@ namespace tk {
 namespace {
 
 ShellExecuteFunction g_function = nullptr;
+
+QProcessEnvironment& launchEnvironment()
+{
+    static QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+    return environment;
+}
 
 constexpr int startedOk = 42;
 constexpr int fileNotFound = 2;
@@ -25,6 +32,7 @@ int openWithDesktop(const char* verb, const char* file)
     QProcess opener;
     opener.setProgram(QStringLiteral("xdg-open"));
     opener.setArguments({QString::fromUtf8(file)});
+    opener.setProcessEnvironment(launchEnvironment());
     opener.setStandardInputFile(QProcess::nullDevice());
     opener.setStandardOutputFile(QProcess::nullDevice());
     opener.setStandardErrorFile(QProcess::nullDevice());
@@ -39,6 +47,14 @@ int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char
     if (g_function)
         return g_function(owner, verb, file, parameters, directory, showCommand);
     return openWithDesktop(verb, file);
+}
+
+void rememberLaunchEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    launchEnvironment() = environment;
 }
 
 void setShellExecuteFunction(ShellExecuteFunction function)

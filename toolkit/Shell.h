@@ -12,6 +12,12 @@ inline constexpr int SW_SHOW = 5;
 int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char* parameters, const char* directory,
                   int showCommand);
 
+// Records the environment as the program was started, less the start-up notification ids
+// of its own launch, for the opener: the program's own changes to Qt's variables are not
+// the user's, and a browser started with them would be unscaled, unthemed and forced onto
+// X11. Called before the program changes its environment.
+void rememberLaunchEnvironment();
+
 // Tests replace the desktop call to see what the program asks for; null restores it.
 using ShellExecuteFunction = int (*)(QWidget* owner, const char* verb, const char* file, const char* parameters,
                                      const char* directory, int showCommand);

@@ -26,11 +26,12 @@ def read_ppm(data):
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024, dpi=None):
+    def __init__(self, width=1280, height=1024, dpi=None, depth=24, server_args=()):
         self.width, self.height = width, height
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-noreset", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}", "-noreset", "-nolisten",
+             "tcp", *server_args],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""

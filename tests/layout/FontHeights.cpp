@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     if (argc != 2)
         return 2;
     const double dpi = std::atof(argv[1]);
-    tk::prepareProcessEnvironment();
+    tk::prepareProcessEnvironment("xcb");
     QApplication qt(argc, argv);
     tk::configureApplication();
     QFont font = tk::defaultFormFont();

@@ -9,7 +9,7 @@
 // the Qt Test class run in it.
 template <class TestClass> int runWidgetTest(int argc, char** argv)
 {
-    tk::prepareProcessEnvironment();
+    tk::prepareProcessEnvironment("offscreen");
     QApplication qt(argc, argv);
     tk::configureApplication();
     TestClass test;

@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""What the environment may change about the built program on a real X server, and what it
+may not: Qt's variables, the opener's environment, window managers that are dead, silent or
+without frame questions, the one line of a program that cannot run, and 8-bit screens."""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession, missing_tools, read_ppm  # noqa: E402
+
+ARGS = None
+
+
+def caption():
+    return "  Тиверон   " + ARGS.site
+
+
+def ip_socket_count(pid):
+    """How many of the process's open sockets are TCP or UDP sockets (any state)."""
+    inodes = set()
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            target = os.readlink(f"/proc/{pid}/fd/{fd}")
+        except OSError:
+            continue
+        if target.startswith("socket:["):
+            inodes.add(target[8:-1])
+    found = 0
+    for table in ("tcp", "tcp6", "udp", "udp6"):
+        try:
+            with open(f"/proc/net/{table}") as f:
+                rows = f.read().splitlines()[1:]
+        except OSError:
+            continue
+        found += sum(1 for row in rows if row.split()[9] in inodes)
+    return found
+
+
+class Run:
+    """The program started in a session, its window found by caption."""
+
+    def __init__(self, session, env=None):
+        self.session = session
+        self.process = subprocess.Popen([ARGS.program], env=env or session.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+
+    def wait_for_window(self, title=None, seconds=15):
+        title = title or caption()
+
+        def found():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended with {self.process.returncode}: "
+                                     f"{self.process.stderr.read().decode()!r}")
+            for w in self.session.visible_windows(self.process.pid):
+                if self.session.title(w) == title:
+                    return w
+            return None
+        window = self.session.wait_for(found, seconds, f"window {title!r}")
+        time.sleep(0.3)
+        return window
+
+    def finish(self, seconds=10):
+        try:
+            out, err = self.process.communicate(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.communicate()
+            raise AssertionError("the program did not end")
+        return self.process.returncode, out.decode(), err.decode()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.communicate()
+
+
+class Case(unittest.TestCase):
+    def setUp(self):
+        self.sessions, self.runs = [], []
+
+    def tearDown(self):
+        for run in self.runs:
+            run.stop()
+        for session in self.sessions:
+            session.close()
+
+    def session(self, **kwargs):
+        session = XSession(**kwargs)
+        self.sessions.append(session)
+        return session
+
+    def start(self, session, env=None):
+        run = Run(session, env)
+        self.runs.append(run)
+        return run
+
+    def assertOneLine(self, code, out, err, *words):
+        self.assertEqual(code, 1, err)
+        self.assertEqual(out, "")
+        lines = err.splitlines()
+        self.assertEqual(len(lines), 1, err)
+        self.assertTrue(lines[0].startswith("tiveron: "), lines[0])
+        for word in words:
+            self.assertIn(word, lines[0])
+        self.assertTrue(err.endswith("\n"))
+
+
+class QtVariables(Case):
+    def test_variables_for_platform_plugins_and_fatal_warnings_change_nothing(self):
+        session = self.session()
+        mark = os.path.join(session.home, "plugin-loaded")
+        no_runtime_dir = {k: v for k, v in session.env.items() if k != "XDG_RUNTIME_DIR"}
+        cases = [
+            ("offscreen platform", dict(session.env, QT_QPA_PLATFORM="offscreen")),
+            ("minimal platform", dict(session.env, QT_QPA_PLATFORM="minimal")),
+            ("vnc platform", dict(session.env, QT_QPA_PLATFORM="vnc:port=5977")),
+            ("listening input plug-in", dict(session.env, QT_QPA_GENERIC_PLUGINS="tuiotouch")),
+            # The plug-in also answers to "marking", a platform that only its own path has.
+            ("platform plug-in path", dict(session.env, QT_QPA_PLATFORM="marking",
+                                           QT_QPA_PLATFORM_PLUGIN_PATH=os.path.join(ARGS.plugins, "platforms"))),
+            ("plug-in path", dict(session.env, QT_PLUGIN_PATH=ARGS.plugins)),
+            ("fatal warnings", dict(no_runtime_dir, QT_FATAL_WARNINGS="1")),
+            ("fatal criticals", dict(no_runtime_dir, QT_FATAL_CRITICALS="1")),
+        ]
+        for what, env in cases:
+            with self.subTest(what):
+                if os.path.exists(mark):
+                    os.remove(mark)
+                env = dict(env, TIVERON_TEST_PLUGIN_MARK=mark)
+                run = self.start(session, env)
+                window = run.wait_for_window(seconds=10)
+                self.assertEqual(ip_socket_count(run.process.pid), 0, "the program has a network socket")
+                self.assertFalse(os.path.exists(mark), "a plug-in was loaded from the environment's path")
+                session.click(window, 189, 484)  # "Выход"
+                self.assertEqual(run.finish(), (0, "", ""))
+
+    def test_opener_gets_the_environment_the_program_was_started_with(self):
+        session = self.session()
+        received = os.path.join(session.home, "browser-environment")
+        browser = os.path.join(session.home, "fake-browser")
+        with open(browser, "w") as f:
+            f.write(f"#!/bin/sh\nexec env -0 > {received}\n")
+        os.chmod(browser, 0o755)
+        applications = os.path.join(session.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications)
+        with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Fake browser\n"
+                    f"Exec={browser} %u\nMimeType=x-scheme-handler/http;\n")
+        os.makedirs(session.env["XDG_CONFIG_HOME"])
+        with open(os.path.join(session.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n")
+        launch = dict(session.env, BROWSER=browser, QT_SCALE_FACTOR="1.5", QT_STYLE_OVERRIDE="fusion",
+                      QT_QPA_PLATFORMTHEME="gtk3", QT_FONT_DPI="120",
+                      DESKTOP_STARTUP_ID="tiveron-test_TIME1", XDG_ACTIVATION_TOKEN="tiveron-test-token")
+
+        run = self.start(session, launch)
+        run.wait_for_window()
+        session.click(run.wait_for_window(), 88, 484)  # "О программе"
+        about = run.wait_for_window("О программе")
+        session.key(about, "Return")  # the link button has the focus
+        session.wait_for(lambda: os.path.exists(received) and os.path.getsize(received) > 0, 10, "the browser")
+        time.sleep(0.2)
+        with open(received, "rb") as f:
+            entries = [e.decode() for e in f.read().split(b"\0") if e]
+        seen = dict(e.split("=", 1) for e in entries)
+        expected = {k: v for k, v in launch.items() if k not in ("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN")}
+        for name, value in expected.items():
+            self.assertEqual(seen.get(name), value, name)
+        self.assertNotIn("DESKTOP_STARTUP_ID", seen)
+        self.assertNotIn("XDG_ACTIVATION_TOKEN", seen)
+        for name in ("QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORM"):
+            self.assertNotIn(name, seen)
+        session.click(run.wait_for_window(), 189, 484)
+        self.assertEqual(run.finish(), (0, "", ""))
+
+
+class WindowManagers(Case):
+    """Frame questions (_NET_REQUEST_FRAME_EXTENTS) as a watcher on the root window sees them."""
+
+    def watch(self, session, mode):
+        watcher = subprocess.Popen([ARGS.frame_watch, mode], env=session.env, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: (watcher.kill(), watcher.wait(), watcher.stdout.close()))
+        self.assertEqual(watcher.stdout.readline(), "ready\n")
+        return watcher
+
+    @staticmethod
+    def questions(watcher):
+        watcher.kill()
+        watcher.wait()
+        return watcher.stdout.read().split()
+
+    def kill_window_manager(self, session):
+        # Killed outright, it leaves its root properties behind, naming a window that is gone.
+        session.wm.kill()
+        session.wm.wait()
+        time.sleep(0.2)
+
+    def walk(self, session, steps):
+        """Starts the program, answers `steps` questions, opens and closes About, ends it."""
+        run = self.start(session)
+        window = run.wait_for_window()
+        later = "  Тиверон     " + ARGS.site
+        for _ in range(steps):
+            session.click(window, 256, 248)  # the first option
+            time.sleep(0.1)
+            session.click(window, 612, 484)  # "Дальше"
+            window = run.wait_for_window(later)
+        session.click(window, 88, 484)
+        about = run.wait_for_window("О программе")
+        session.click(about, 180, 496)  # "OK"
+        time.sleep(0.3)
+        session.click(window, 189, 484)
+        self.assertEqual(run.finish(), (0, "", ""))
+
+    def test_a_dead_window_manager_is_not_asked(self):
+        session = self.session()
+        self.kill_window_manager(session)
+        self.assertTrue(session._root_has("_NET_SUPPORTING_WM_CHECK"))
+        watcher = self.watch(session, "watch")
+        self.walk(session, 3)
+        self.assertEqual(self.questions(watcher), [])
+
+    def test_a_window_manager_that_does_not_offer_the_question_is_not_asked(self):
+        session = self.session()
+        watcher = self.watch(session, "unsupported")
+        self.walk(session, 3)
+        self.assertEqual(self.questions(watcher), [])
+
+    def test_a_silent_window_manager_is_asked_once_per_kind_of_window(self):
+        session = self.session()
+        self.kill_window_manager(session)
+        watcher = self.watch(session, "silent-wm")
+        self.walk(session, 3)
+        # Question windows are one kind, the About window another.
+        self.assertEqual(len(self.questions(watcher)), 2)
+
+    def test_a_running_window_manager_is_asked(self):
+        session = self.session()
+        watcher = self.watch(session, "watch")
+        self.walk(session, 1)
+        self.assertGreaterEqual(len(self.questions(watcher)), 1)
+
+
+class FailureLines(Case):
+    def test_no_display_and_a_wayland_session_without_xwayland(self):
+        session = self.session()
+        unset = {k: v for k, v in session.env.items() if k != "DISPLAY"}
+        for what, env in (("no DISPLAY", unset), ("Wayland only", dict(unset, WAYLAND_DISPLAY="wayland-0")),
+                          ("no server", dict(session.env, DISPLAY=":9999"))):
+            with self.subTest(what):
+                run = self.start(session, env)
+                self.assertOneLine(*run.finish(), "display")
+
+    def test_a_display_that_refuses_the_connection(self):
+        with tempfile.TemporaryDirectory() as work:
+            cookies = os.path.join(work, "cookies")
+            subprocess.run(["xauth", "-f", cookies, "add", ":0", ".", os.urandom(16).hex()], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            session = self.session(server_args=("-auth", cookies))
+            run = self.start(session, dict(session.env, XAUTHORITY=os.path.join(work, "none")))
+            code, out, err = run.finish()
+            self.assertOneLine(code, out, err, "refused")
+            self.assertNotIn("DISPLAY", err)
+
+    def test_a_display_lost_while_running(self):
+        runs = [(signal.SIGTERM, {}), (signal.SIGKILL, {})] * 3
+        runs += [(signal.SIGKILL, {"QT_LOGGING_RULES": "*=false"}), (signal.SIGTERM, {"QT_LOGGING_RULES": "*=false"})]
+        for number, (sig, extra) in enumerate(runs):
+            with self.subTest(run=number, signal=sig.name, env=extra):
+                session = XSession()
+                try:
+                    run = Run(session, dict(session.env, **extra))
+                    run.wait_for_window()
+                    session.xvfb.send_signal(sig)
+                    session.xvfb.wait()
+                    self.assertOneLine(*run.finish(), "lost")
+                finally:
+                    run.stop()
+                    session.close()
+
+
+class EightBitScreens(Case):
+    def test_pseudocolor_only_ends_before_any_window(self):
+        session = self.session(depth=8)
+        self.assertOneLine(*self.start(session).finish(), "visual")
+
+    def test_8_bit_truecolor_paints_through_a_deeper_visual_with_236_colour_pictures(self):
+        session = self.session(depth=8, server_args=("-cc", "4"))
+        run = self.start(session)
+        window = run.wait_for_window()
+        self.assertIn("Depth: 32", session.run(["xwininfo", "-id", str(window)]))
+        data = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], env=session.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
+        width, _, pixels = read_ppm(data)
+        banner = b"".join(pixels[((8 + row) * width + 40) * 3:((8 + row) * width + 40 + 177) * 3]
+                          for row in range(449))
+        colours = {banner[i:i + 3] for i in range(0, len(banner), 3)}
+        # Painted (not black), and decoded through the 236-colour palette, not in full colour.
+        self.assertGreater(len(colours), 50)
+        self.assertLessEqual(len(colours), 236)
+        session.click(window, 189, 484)
+        self.assertEqual(run.finish(), (0, "", ""))
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--frame-watch", required=True)
+    parser.add_argument("--plugins", required=True)
+    ARGS, rest = parser.parse_known_args()
+    missing = missing_tools()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(77)
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
+
+
+if __name__ == "__main__":
+    main()
