@@ -62,6 +62,22 @@ def desktop_entry(path):
     return entry["Desktop Entry"]
 
 
+def elf_section(path, wanted):
+    """The bytes of a named section of a 64-bit little-endian ELF file, or None."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:6] == b"\x7fELF\x02\x01", f"{path} is not a 64-bit little-endian ELF file"
+    shoff, = struct.unpack_from("<Q", data, 0x28)
+    shentsize, shnum, shstrndx = struct.unpack_from("<HHH", data, 0x3A)
+    headers = [struct.unpack_from("<IIQQQQIIQQ", data, shoff + i * shentsize) for i in range(shnum)]
+    names = headers[shstrndx]
+    for name, _, flags, _, offset, size, *_ in headers:
+        end = data.index(b"\0", names[4] + name)
+        if data[names[4] + name:end].decode() == wanted:
+            return data[offset:offset + size], flags
+    return None
+
+
 def run(args, **kwargs):
     result = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kwargs)
     if result.returncode != 0:
@@ -405,6 +421,27 @@ class Package(unittest.TestCase):
                 text, warnings = render_man(["6", "tiveron"], language, MANPATH=manpath, **env)
                 self.assertEqual(warnings, "")
                 self.assertIn(heading, text.splitlines())
+
+    def test_stripped_program_carries_the_whole_version_table(self):
+        program = os.path.join(self.root, "usr", "bin", "tiveron")
+        self.assertNotIn(".symtab", run(["readelf", "-S", "-W", program]), "the packaged program is not stripped")
+        found = elf_section(program, ".tiveron_version")
+        self.assertIsNotNone(found, "no .tiveron_version section")
+        contents, flags = found
+        self.assertEqual(flags & 0x3, 0x2, "the section is not allocated and read-only")
+        fields = contents.rstrip(b"\0").split(b"\0")
+        self.assertEqual(contents[len(b"\0".join(fields))], 0)
+        v = ARGS.version
+        self.assertEqual([field.decode("utf-8") for field in fields], [
+            "TIVERON-VERSION 1",
+            "FileVersion", v, "ProductVersion", v, "FileFlags", "0", "FileOS", "VOS__WINDOWS32",
+            "FileType", "VFT_APP", "Translation", "0x0419 1251",
+            "CompanyName", "ORVANTEL ", "FileDescription", "Тиверон", "FileVersion", v, "InternalName", "",
+            "LegalCopyright", "© 2026 ORVANTEL", "LegalTrademarks", "", "OriginalFilename", "",
+            "ProductName", "Тиверон", "ProductVersion", v, "Comments", "Иисус-Господь!",
+        ])
+        listed = subprocess.run(["readelf", "-p", ".tiveron_version", program], stdout=subprocess.PIPE, check=True)
+        self.assertIn(b"ORVANTEL ", listed.stdout)
 
     @unittest.skipIf(missing_tools(), "not installed: " + ", ".join(missing_tools()))
     def test_unpacked_program_shows_question_1(self):

@@ -1,8 +1,11 @@
 #include "app/VersionInfo.h"
+#include "app/VersionSection.h"
+#include "quiz/Title.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,17 +17,42 @@ TEST(VersionInfo, StringTableInItsOrderWithExactValues)
         {"OriginalFilename", ""},       {"ProductName", nullptr},       {"ProductVersion", "1.0.0.0"},
         {"Comments", "Иисус-Господь!"},
     };
-    const auto& table = versionStrings();
-    ASSERT_EQ(table.size(), std::size(expected));
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_STREQ(table[i].key, expected[i].first);
+    ASSERT_EQ(versionStrings.size(), std::size(expected));
+    for (std::size_t i = 0; i < versionStrings.size(); ++i) {
+        EXPECT_EQ(versionStrings[i].key, expected[i].first);
         if (expected[i].second)
-            EXPECT_EQ(table[i].value.toStdString(), expected[i].second) << table[i].key;
+            EXPECT_EQ(versionStrings[i].value, expected[i].second) << versionStrings[i].key;
         else
-            EXPECT_FALSE(table[i].value.isEmpty()) << table[i].key;
+            EXPECT_FALSE(versionStrings[i].value.empty()) << versionStrings[i].key;
     }
-    EXPECT_STREQ(FileVersion, "1.0.0.0");
-    EXPECT_STREQ(ProductVersion, "1.0.0.0");
+    EXPECT_EQ(std::string(versionStrings[1].value), Title.toStdString());
+    EXPECT_STREQ(ProjectVersion, "1.0.0.0");
+}
+
+TEST(VersionInfo, SectionHoldsEveryKeyAndValueAsZeroEndedStrings)
+{
+    constexpr auto bytes = version_section::bytes();
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char c : bytes) {
+        if (c == '\0') {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.empty()) << "the last string is not ended";
+    std::vector<std::string> expected{"TIVERON-VERSION 1"};
+    for (const auto& entry : versionFixedPart) {
+        expected.emplace_back(entry.key);
+        expected.emplace_back(entry.value);
+    }
+    for (const auto& entry : versionStrings) {
+        expected.emplace_back(entry.key);
+        expected.emplace_back(entry.value);
+    }
+    EXPECT_EQ(fields, expected);
 }
 
 } // namespace
