@@ -18,11 +18,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession, missing_tools  # noqa: E402
+from xsession import XSession, build_site_address, missing_tools  # noqa: E402
 
-SITE = "http://orvantel.example/"
-FIRST_CAPTION = "  Тиверон   " + SITE
-LATER_CAPTION = "  Тиверон     " + SITE
+FIRST_CAPTION = None  # from the SITE_ADDRESS of the build measured
+LATER_CAPTION = None
 TRANSITIONS = 12
 
 STARTUP_RATIO_TARGET = 1.10
@@ -94,6 +93,10 @@ def main():
         print(__doc__)
         return 2
     build = sys.argv[1]
+    global FIRST_CAPTION, LATER_CAPTION
+    site = build_site_address(build)
+    FIRST_CAPTION = "  Тиверон   " + site
+    LATER_CAPTION = "  Тиверон     " + site
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
     missing = missing_tools()
     if missing:

@@ -13,7 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession, missing_tools  # noqa: E402
+from xsession import XSession, build_site_address, missing_tools  # noqa: E402
 
 CORRECT = [1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1]
 OPTION_TOPS = [240, 332, 424]
@@ -91,7 +91,7 @@ def main():
         sys.exit("missing: " + ", ".join(missing))
     program = os.path.abspath(sys.argv[1])
     out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "docs"))
-    site = "http://orvantel.example/"
+    site = build_site_address(program)
     session = XSession(1024, 768)
     session.title_of_first = "  Тиверон   " + site
     session.title_of_later = "  Тиверон     " + site

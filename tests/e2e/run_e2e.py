@@ -14,9 +14,9 @@ from xsession import XSession, missing_tools, read_ppm  # noqa: E402
 
 PROGRAM = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-SITE = "http://orvantel.example/"
-FIRST_CAPTION = "  Тиверон   " + SITE
-LATER_CAPTION = "  Тиверон     " + SITE
+SITE = None  # the build's SITE_ADDRESS, the second argument
+FIRST_CAPTION = None
+LATER_CAPTION = None
 CORRECT = [1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1]
 OPTION_TOPS = [240, 332, 424]
 
@@ -521,6 +521,9 @@ class EndToEnd(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
+    SITE = sys.argv.pop(1)
+    FIRST_CAPTION = "  Тиверон   " + SITE
+    LATER_CAPTION = "  Тиверон     " + SITE
     missing = missing_tools()
     if missing:
         print("skipped: missing " + ", ".join(missing))

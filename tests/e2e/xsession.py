@@ -12,6 +12,23 @@ def missing_tools():
     return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session") if shutil.which(t) is None]
 
 
+def build_site_address(path):
+    """The SITE_ADDRESS of the CMake build that holds `path` (a build folder or a program in it)."""
+    folder = os.path.abspath(path)
+    while True:
+        cache = os.path.join(folder, "CMakeCache.txt")
+        if os.path.isfile(cache):
+            with open(cache, encoding="utf-8") as f:
+                for line in f:
+                    if line.startswith("SITE_ADDRESS:"):
+                        return line.split("=", 1)[1].rstrip("\n")
+            raise LookupError(f"{cache} holds no SITE_ADDRESS")
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            raise LookupError(f"{path} is not inside a CMake build")
+        folder = parent
+
+
 def read_ppm(data):
     """Width, height and RGB bytes of a binary PPM (P6) image."""
     fields, pos = [], 0

@@ -2,7 +2,8 @@
 """The built program's windows on a real X server, at 96 and at 144 dpi: every panel, button
 and picture where the layout tables put them at the window's scale, to the pixel.
 
-Arguments: the program, and the helper that prints the default font's heights."""
+Arguments: the program, the helper that prints the default font's heights, and the build's
+site address."""
 
 import os
 import shutil
@@ -19,8 +20,8 @@ import layout_check  # noqa: E402
 PROGRAM = None
 FONT_HEIGHTS = None
 ASSETS = os.path.join(HERE, "..", "..", "assets")
-FIRST_CAPTION = "  Тиверон   http://orvantel.example/"
-LATER_CAPTION = "  Тиверон     http://orvantel.example/"
+FIRST_CAPTION = None  # from the build's SITE_ADDRESS, the third argument
+LATER_CAPTION = None
 
 
 def stop(process):
@@ -85,6 +86,9 @@ class Layout(unittest.TestCase):
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     FONT_HEIGHTS = sys.argv.pop(1)
+    site = sys.argv.pop(1)
+    FIRST_CAPTION = "  Тиверон   " + site
+    LATER_CAPTION = "  Тиверон     " + site
     missing = missing_tools() + [t for t in ("xrdb", "djpeg") if shutil.which(t) is None]
     if missing:
         print("skipped: missing " + ", ".join(missing))
