@@ -1,17 +1,37 @@
 #include "toolkit/Accessibility.h"
 
+#include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/TextControl.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace tk {
 
 namespace {
 
+// The application as screen readers name it: by the program's title once it has one.
+class AccessibleApplication : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (const Application* application = Application::instance();
+                application && !application->title().isEmpty())
+                return application->title();
+        }
+        return QAccessibleApplication::text(t);
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
+    if (object == qApp)
+        return new AccessibleApplication;
     if (auto* form = dynamic_cast<Form*>(object))
         return new QAccessibleWidget(form,
                                      form->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);

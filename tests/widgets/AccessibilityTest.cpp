@@ -4,6 +4,7 @@
 #include "WidgetTestMain.h"
 #include "quiz/Forms.h"
 #include "quiz/Score.h"
+#include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
 
@@ -81,6 +82,18 @@ QList<QWidget*> shownControls(QWidget* window)
 void AccessibilityTest::cleanup()
 {
     g_program.reset();
+}
+
+void AccessibilityTest::applicationIsNamedByTheTitle()
+{
+    startProgram();
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application);
+    QCOMPARE(application->role(), QAccessible::Application);
+    QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Тиверон"));
+    // The captions stay as they are: the title is not added to them.
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("  Тиверон   ") + QLatin1String(SiteAddress));
+    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("О программе"));
 }
 
 void AccessibilityTest::firstQuestionReadsItsControls()

@@ -10,6 +10,7 @@ class AccessibilityTest : public QObject
 private slots:
     void cleanup();
 
+    void applicationIsNamedByTheTitle();
     void firstQuestionReadsItsControls();
     void resultsReadTheirControls_data();
     void resultsReadTheirControls();
