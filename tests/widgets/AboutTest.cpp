@@ -7,10 +7,15 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Shell.h"
+#include "toolkit/SystemColors.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -105,16 +110,15 @@ void AboutTest::layoutAndTexts()
     QVERIFY(box->ProductName->width() < 133);
     QVERIFY(box->ProductName->height() >= QFontMetrics(box->ProductName->font()).height());
     QCOMPARE(box->ProductName->text(), QStringLiteral("Тиверон "));
-    QCOMPARE(box->ProductName->font().pixelSize(), 19);
 
-    QVERIFY(box->Label1->text().startsWith(QStringLiteral("Программа создана  ")));
-    QVERIFY(box->Label1->text().endsWith(QStringLiteral(" специально для посетителей сайта    ORVANTEL .")));
+    QCOMPARE(box->Label1->text(),
+             QStringLiteral("Программа создана  Андреем Соколовым специально для посетителей сайта    ORVANTEL ."));
     QCOMPARE(box->StaticText1->text(),
              QStringLiteral("Эта программа распространяется по принципу  \"as is\" (\"как есть\").  "));
     QCOMPARE(box->StaticText2->text(), QStringLiteral(" "));
     QCOMPARE(box->StaticText3->text(), QStringLiteral("         "));
     QCOMPARE(box->BitBtn1->caption(), QStringLiteral("Перейти на сайт ORVANTEL "));
-    QVERIFY(box->BitBtn1->font().bold() && box->BitBtn1->font().underline());
+    QVERIFY(box->BitBtn1->font().underline());
     QCOMPARE(box->OKButton->caption(), QStringLiteral("OK"));
 
     // The logo fills its box; the emblem is a white square with the red cross in it.
@@ -126,6 +130,66 @@ void AboutTest::layoutAndTexts()
         QVERIFY(qAlpha(emblem.pixel(7, y)) == 255 && qRed(emblem.pixel(7, y)) > 200 && qGreen(emblem.pixel(7, y)) < 80);
 }
 
+void AboutTest::facesColoursAndBevelsAsDrawn()
+{
+    TAboutBox* box = about();
+    // Each text in the face asked for (or its stand-in), as the font system resolves it.
+    const struct
+    {
+        QWidget* control;
+        const char* face;
+        int pixels;
+        bool bold;
+    } fonts[] = {
+        {box->ProductName, "Times New Roman", 19, false}, {box->Label1, "MS Sans Serif", 11, false},
+        {box->StaticText1, "Times New Roman", 13, false}, {box->BitBtn1, "Times New Roman", 13, true},
+        {box->OKButton, "MS Sans Serif", 11, false},
+    };
+    for (const auto& row : fonts) {
+        const QFontInfo info(row.control->font());
+        QCOMPARE(info.family(), tk::substituteFace(QLatin1String(row.face)));
+        QCOMPARE(info.pixelSize(), row.pixels);
+        QCOMPARE(info.bold(), row.bold);
+    }
+
+    openAbout();
+    // The texts in their colours: navy and blue drawn at full strength in the glyphs' cores.
+    const struct
+    {
+        const char* what;
+        QWidget* control;
+        QColor drawn;
+        QColor absent;
+    } colours[] = {
+        {"product name", box->ProductName, tk::navy, tk::blue},
+        {"credit line", box->Label1, tk::blue, tk::navy},
+        {"terms", box->StaticText1, tk::blue, tk::navy},
+        {"link button", box->BitBtn1, tk::blue, tk::navy},
+    };
+    for (const auto& row : colours) {
+        QVERIFY2(pixelsOfColour(row.control, row.drawn) > 0, row.what);
+        QCOMPARE(pixelsOfColour(row.control, row.absent), 0);
+    }
+
+    // The panel's two raised bevels: white above and left, grey below and right.
+    const QImage shot = box->grab().toImage();
+    const QColor white(255, 255, 255);
+    const QColor grey(128, 128, 128);
+    const QRect panel = box->Panel1->geometry();
+    for (int inset : {0, 1}) {
+        const QRect r = panel.adjusted(inset, inset, -inset, -inset);
+        for (int x : {r.left() + 2, r.center().x(), r.right() - 2}) {
+            QCOMPARE(QColor(shot.pixel(x, r.top())), white);
+            QCOMPARE(QColor(shot.pixel(x, r.bottom())), grey);
+        }
+        for (int y : {r.top() + 2, r.center().y(), r.bottom() - 2}) {
+            QCOMPARE(QColor(shot.pixel(r.left(), y)), white);
+            QCOMPARE(QColor(shot.pixel(r.right(), y)), grey);
+        }
+    }
+    QCOMPARE(QColor(shot.pixel(panel.left() + 2, panel.top() + 2)), tk::skyBlue);
+}
+
 void AboutTest::aboutActionShowsOneWindowInFront()
 {
     const std::size_t windows = g_program->application().forms().size();
@@ -135,7 +199,8 @@ void AboutTest::aboutActionShowsOneWindowInFront()
     QVERIFY(!about()->isModal());
 
     quiz()->activateWindow();
-    g_program->application().formActivated(quiz());
+    ProgramFixture::settle();
+    QCOMPARE(g_program->application().activeForm(), quiz());
     openAbout();
     QCOMPARE(g_program->application().forms().size(), windows);
     QCOMPARE(g_program->application().activeForm(), about());
@@ -166,11 +231,57 @@ void AboutTest::failingShellCallIsSilentAndStillCloses()
     QVERIFY(!about()->isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
-    // Without a replacement, a real opener is asked; whether one exists or not the window closes.
+    // Without an address there is nothing to open: the call fails.
     tk::setShellExecuteFunction(nullptr);
+    QVERIFY(tk::ShellExecuteA(about(), nullptr, "", nullptr, nullptr, tk::SW_SHOW) <= 32);
+}
+
+void AboutTest::linkStartsTheOpenerDirectlyAndCloses_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("opener succeeds") << 0;
+    QTest::newRow("opener fails") << 3;
+}
+
+void AboutTest::linkStartsTheOpenerDirectlyAndCloses()
+{
+    // Without a replacement the desktop's opener is asked: here one that writes down its
+    // arguments and the program that started it, then ends as the row says.
+    QFETCH(int, exitCode);
+    tk::setShellExecuteFunction(nullptr);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile opener(dir.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\n"
+                                "{ printf '%s\\n' \"$#\" \"$@\"; cat /proc/$PPID/comm; } > \"%1/part\"\n"
+                                "mv \"%1/part\" \"%1/record\"\n"
+                                "exit %2\n")
+                     .arg(dir.path())
+                     .arg(exitCode)
+                     .toUtf8());
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+
     openAbout();
-    const int result = tk::ShellExecuteA(about(), nullptr, "", nullptr, nullptr, tk::SW_SHOW);
-    QVERIFY(result <= 32);
+    QTest::mouseClick(about()->BitBtn1, Qt::LeftButton);
+    qputenv("PATH", path);
+    QVERIFY(!about()->isVisible());
+    QCOMPARE(g_program->application().activeForm(), quiz());
+
+    QFile record(dir.filePath(QStringLiteral("record")));
+    QTRY_VERIFY_WITH_TIMEOUT(record.exists(), 10000);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // One argument, the address; the parent is this program (or, once it let go, init), never a shell.
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("1"));
+    QCOMPARE(lines[1], QLatin1String(SiteAddress));
+    for (const char* shell : {"sh", "dash", "bash"})
+        QVERIFY2(lines[2] != QLatin1String(shell), qPrintable(lines[2]));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void AboutTest::okAndCloseBoxHideItAndReactivateTheQuizWindow_data()

@@ -12,9 +12,12 @@ private slots:
     void cleanup();
 
     void layoutAndTexts();
+    void facesColoursAndBevelsAsDrawn();
     void aboutActionShowsOneWindowInFront();
     void enterOnFirstShowingOpensTheSiteAndCloses();
     void failingShellCallIsSilentAndStillCloses();
+    void linkStartsTheOpenerDirectlyAndCloses_data();
+    void linkStartsTheOpenerDirectlyAndCloses();
     void okAndCloseBoxHideItAndReactivateTheQuizWindow_data();
     void okAndCloseBoxHideItAndReactivateTheQuizWindow();
     void focusRulesAndEscape();

@@ -8,13 +8,17 @@
 #include "quiz/Unit1.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Picture.h"
+#include "toolkit/SystemColors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,32 @@ void clickOption(tk::RadioButton* option)
 {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
+
+// Writes down each window's hiding, by its index among `forms`.
+class WatchHides : public QObject
+{
+public:
+    WatchHides(const std::vector<tk::Form*>& forms, std::vector<std::pair<char, int>>& seen)
+        : m_forms(forms), m_seen(seen)
+    {
+        for (tk::Form* form : forms)
+            form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            const auto it = std::find(m_forms.begin(), m_forms.end(), watched);
+            if (it != m_forms.end())
+                m_seen.emplace_back('h', int(it - m_forms.begin()));
+        }
+        return false;
+    }
+
+private:
+    std::vector<tk::Form*> m_forms;
+    std::vector<std::pair<char, int>>& m_seen;
+};
 
 QWidget* focusAfterTab(TForm1* form)
 {
@@ -105,9 +135,21 @@ void Form1Test::captionColoursAndFonts()
         QCOMPARE(text->font().pixelSize(), 16);
         QVERIFY(text->font().bold());
     }
-    QCOMPARE(form->StaticText1->textColour(), QColor(0, 0, 128));
-    QCOMPARE(form->BitBtn1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    QCOMPARE(form->BitBtn2->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    // The texts in their colours, as drawn: full strength in the glyphs' cores.
+    const struct
+    {
+        QWidget* control;
+        QColor drawn;
+        QColor absent;
+    } colours[] = {
+        {form->StaticText1, tk::navy, tk::blue},  {form->Label7, tk::navy, tk::blue},
+        {form->RadioButton1, tk::navy, tk::blue}, {form->BitBtn1, tk::red, tk::navy},
+        {form->BitBtn2, tk::navy, tk::red},       {form->BitBtn3, tk::navy, tk::red},
+    };
+    for (const auto& row : colours) {
+        QVERIFY(pixelsOfColour(row.control, row.drawn) > 0);
+        QCOMPARE(pixelsOfColour(row.control, row.absent), 0);
+    }
     expectFace(form->BitBtn1->font(), "SkazkaForSerge");
     QVERIFY(!(form->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -279,7 +321,6 @@ void Form1Test::returnFromProgramWindowRewritesScoreButNotFromOutside()
 {
     TForm1* form = startProgram();
     StandInForm other;
-    g_program->application().formActivated(form);
 
     form->Label7->setText(QStringLiteral("stale"));
     QWidget outside; // focus going elsewhere and coming back is no change of the program's window
@@ -314,14 +355,41 @@ void Form1Test::exitAndCloseBoxEndTheProgram()
     }
 }
 
+void Form1Test::windowsGoInReverseOrderOfCreation()
+{
+    startProgram();
+    const std::vector<tk::Form*> forms = g_program->application().forms();
+    QCOMPARE(forms.size(), std::size_t(14));
+    // Every window on screen, so that each one's hiding can be seen.
+    for (tk::Form* form : forms)
+        form->show();
+    ProgramFixture::settle();
+
+    std::vector<std::pair<char, int>> seen; // 'h' hidden or 'd' deleted, window's creation index
+    WatchHides watcher(forms, seen);
+    for (int i = 0; i < int(forms.size()); ++i)
+        QObject::connect(forms[i], &QObject::destroyed, [&seen, i] { seen.emplace_back('d', i); });
+    g_program.reset();
+
+    std::vector<std::pair<char, int>> expected;
+    for (int i = int(forms.size()) - 1; i >= 0; --i)
+        expected.emplace_back('h', i);
+    for (int i = int(forms.size()) - 1; i >= 0; --i)
+        expected.emplace_back('d', i);
+    QCOMPARE(seen, expected);
+}
+
 void Form1Test::bannerIsDecodedOnceWhenDrawn()
 {
-    TForm1* form = startProgram();
+    // The pictures of an earlier program are gone with its windows; start-up decodes the
+    // banner, the one picture on screen, and drawing it again decodes nothing.
+    g_program.reset();
     const int before = tk::Picture::decodeCount();
+    TForm1* form = startProgram();
     form->repaint();
     form->Image1->repaint();
     const int after = tk::Picture::decodeCount();
-    QVERIFY(after - before <= 1);
+    QCOMPARE(after - before, 1);
     QVERIFY(!form->Image1->image().isNull());
     QCOMPARE(form->Image1->image().size(), QSize(177, 450));
     QCOMPARE(tk::Picture::decodeCount(), after);

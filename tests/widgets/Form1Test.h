@@ -23,5 +23,6 @@ private slots:
     void failingStepOfLaterWindowIsDroppedAndWindowStays();
     void returnFromProgramWindowRewritesScoreButNotFromOutside();
     void exitAndCloseBoxEndTheProgram();
+    void windowsGoInReverseOrderOfCreation();
     void bannerIsDecodedOnceWhenDrawn();
 };

@@ -84,3 +84,16 @@ MessageSeen answerMessage(const std::function<void()>& action, Dismissal dismiss
     timer.stop();
     return seen;
 }
+
+int pixelsOfColour(QWidget* widget, const QColor& colour)
+{
+    const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = colour.rgb();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            count += (row[x] | 0xff000000) == wanted ? 1 : 0;
+    }
+    return count;
+}

@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,9 @@ public:
     bool mainWasVisibleWhenActivated = false;
     bool throwOnShow = false;
 };
+
+// How many pixels of the widget, as drawn, have exactly this colour.
+int pixelsOfColour(QWidget* widget, const QColor& colour);
 
 // What a message box said, and how it was dismissed.
 struct MessageSeen

@@ -6,9 +6,12 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "results/Unit15.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Picture.h"
+#include "toolkit/SystemColors.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QTest>
 
 #include <memory>
@@ -93,6 +96,27 @@ void ResultsTest::verdictAndPictureFollowTheScore()
     QVERIFY(ProgramFixture::isProgramEnding());
 }
 
+void ResultsTest::scoreLineAndVerdictsAsDrawn()
+{
+    TForm15* form = showResults(12);
+    // The score line in navy: drawn at full strength in the glyphs' cores, never in blue.
+    for (QWidget* line : {static_cast<QWidget*>(form->Label5), static_cast<QWidget*>(form->Label4),
+                          static_cast<QWidget*>(form->StaticText2)}) {
+        QVERIFY(pixelsOfColour(line, tk::navy) > 0);
+        QCOMPARE(pixelsOfColour(line, tk::blue), 0);
+    }
+    // Every verdict in bold 16-pixel Times New Roman (or its stand-in), as resolved.
+    for (tk::StaticText* verdict : {form->StaticText2, form->StaticText3, form->StaticText4}) {
+        const QFontInfo info(verdict->font());
+        QCOMPARE(info.family(), tk::substituteFace(QStringLiteral("Times New Roman")));
+        QCOMPARE(info.pixelSize(), 16);
+        QVERIFY(info.bold());
+    }
+    const QFontInfo line(form->Label4->font());
+    QCOMPARE(line.pixelSize(), 27);
+    QVERIFY(!line.bold());
+}
+
 void ResultsTest::layoutOfTheAddedControls()
 {
     TForm15* form = showResults(12);
@@ -101,7 +125,6 @@ void ResultsTest::layoutOfTheAddedControls()
     QCOMPARE(form->Label5->parentWidget(), form->Panel2);
     QCOMPARE(form->Label5->pos(), QPoint(24, 24));
     QCOMPARE(form->Label4->geometry(), QRect(176, 23, 201, 26));
-    QCOMPARE(form->Label4->font().pixelSize(), 27);
     QCOMPARE(form->StaticText2->geometry(), QRect(288, 144, 321, 65));
     QCOMPARE(form->StaticText3->geometry(), QRect(296, 144, 321, 81));
     QCOMPARE(form->StaticText4->geometry(), QRect(296, 144, 321, 81));

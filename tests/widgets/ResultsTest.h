@@ -12,6 +12,7 @@ private slots:
 
     void verdictAndPictureFollowTheScore_data();
     void verdictAndPictureFollowTheScore();
+    void scoreLineAndVerdictsAsDrawn();
     void layoutOfTheAddedControls();
     void wholeRunsEndOnTheirVerdict_data();
     void wholeRunsEndOnTheirVerdict();
