@@ -150,10 +150,14 @@ class EndToEnd(unittest.TestCase):
         return program
 
     def assertCentredOnScreen(self, window):
+        self.assertCentredIn(window, (0, 0, self.session.width, self.session.height))
+
+    def assertCentredIn(self, window, area):
+        ax, ay, aw, ah = area
         x, y, w, h = self.session.geometry(window)
         left, right, top, bottom = self.session.frame_extents(window)
         outer_w, outer_h = w + left + right, h + top + bottom
-        self.assertEqual((x - left, y - top), (centred(self.session.width, outer_w), centred(self.session.height, outer_h)))
+        self.assertEqual((x - left, y - top), (ax + centred(aw, outer_w), ay + centred(ah, outer_h)))
 
     def test_starts_with_one_centred_window_showing_the_banner(self):
         program = self.start()
@@ -170,6 +174,21 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual((width, height), (177, 450))
         banner = pixels[:177 * 449 * 3]
         self.assertEqual(self.session.grab(x + 40, y + 8, 177, 449), banner)
+
+    def test_main_window_carries_the_program_icon(self):
+        program = self.start()
+        out = self.session.run(["xprop", "-id", str(program.window), "-f", "_NET_WM_ICON", "32c", "=$0+",
+                                "_NET_WM_ICON"])
+        self.assertIn("=", out, "no _NET_WM_ICON")
+        values = [int(v) for v in out.split("=", 1)[1].split(",")]
+        # The icon as ImageMagick reads it from the icon file, as ARGB words.
+        rgba = subprocess.run(["convert", os.path.join(ASSETS, "icon.ico"), "-depth", "8", "rgba:-"],
+                              stdout=subprocess.PIPE, check=True).stdout
+        expected = [a << 24 | r << 16 | g << 8 | b for r, g, b, a in zip(*[iter(rgba)] * 4)]
+        self.assertEqual(values[:2], [32, 32])
+        self.assertEqual(values[2:2 + 32 * 32], expected)
+        program.press_exit()
+        self.assertEqual(program.finish()[0], 0)
 
     def test_command_line_changes_nothing(self):
         plain = self.start()
@@ -475,6 +494,19 @@ class EndToEnd(unittest.TestCase):
         self.assertFalse(os.path.exists(ran), "the program asked dbus-launch for a session bus")
         session, self.session = self.session, None
         session.close()  # fails if anything is left running
+
+    def test_about_is_centred_on_the_primary_screen_of_a_wider_desktop(self):
+        # Two monitors side by side: the quiz window is centred on the whole desktop, the
+        # About window on the primary monitor only.
+        self.session.close()
+        self.session = XSession(width=2304, height=1024, monitors=[(0, 0, 1280, 1024), (1280, 0, 1024, 768)])
+        program = self.start()
+        self.assertCentredIn(program.window, (0, 0, 2304, 1024))
+        program.press_about()
+        about = program.wait_for_window("О программе")
+        self.assertCentredIn(about, (0, 0, 1280, 1024))
+        program.press_exit()
+        self.assertEqual(program.finish()[0], 0)
 
     def test_no_display_is_one_line_and_status_1(self):
         unset = {k: v for k, v in self.session.env.items() if k != "DISPLAY"}

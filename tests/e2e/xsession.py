@@ -43,7 +43,9 @@ def read_ppm(data):
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024, dpi=None, depth=24, server_args=()):
+    def __init__(self, width=1280, height=1024, dpi=None, depth=24, server_args=(), monitors=None):
+        """`monitors`: (x, y, w, h) rectangles of the desktop, the first one primary; by
+        default the whole screen is one monitor."""
         self.width, self.height = width, height
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -65,6 +67,10 @@ class XSession:
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "BROWSER"):
             self.env.pop(name, None)
         self.bus, self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
+        for number, (x, y, w, h) in enumerate(monitors or []):
+            name = ("*" if number == 0 else "") + f"monitor{number}"
+            subprocess.run(["xrandr", "--setmonitor", name, f"{w}/{w * 254 // 960}x{h}/{h * 254 // 960}+{x}+{y}", "none"],
+                           env=self.env, stdout=subprocess.DEVNULL, check=True)
         if dpi:
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n".encode(), env=self.env, check=True)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
