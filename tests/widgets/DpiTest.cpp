@@ -194,6 +194,13 @@ void DpiTest::windowsScaleByTheirDefaultFont()
     checkRefitted(about->ProductName, {104, 75, 133, 21}, f);
     QCOMPARE(about->OKButton->font().pixelSize(), byRule(11, dpi / 96.0)); // the window's own default
     QCOMPARE(about->Image2->image().size(), QSize(16, 16));
+
+    // The logo keeps its size and sits in the middle of its grown box.
+    const QImage logo = about->Image1->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(logo.size(), QSize(250, 41));
+    const QImage drawn = about->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin((drawn.width() - logo.width()) / 2, (drawn.height() - logo.height()) / 2);
+    QCOMPARE(drawn.copy(QRect(origin, logo.size())), logo);
 }
 
 void DpiTest::picturesFollowTheDisplayDepth_data()
