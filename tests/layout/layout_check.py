@@ -43,7 +43,20 @@ RESULTS = {
     "Image4": ("client", (352, 248, 209, 201), "schoolgirl.jpg"),  # the verdict for 0 to 7
 }
 
-TABLES = {"form1": FORM1, "results": RESULTS}
+# The About window: its client and its panel share one colour; the panel is told apart by
+# its two raised bevels.
+ABOUT = {
+    "client": (None, (0, 0, 363, 519), SKY_BLUE),
+    "Panel1": ("client", (8, 8, 345, 465), ("raised", SKY_BLUE)),
+    "Image1": ("Panel1", (47, 12, 250, 41), "logo.jpg"),
+    "BitBtn1": ("Panel1", (76, 429, 193, 25), "button"),
+    "OKButton": ("client", (143, 484, 75, 25), "button"),
+}
+
+TABLES = {"form1": FORM1, "results": RESULTS, "about": ABOUT}
+
+WHITE = (255, 255, 255)
+SHADOW = (128, 128, 128)
 
 
 def scaled(length, factor):
@@ -168,6 +181,23 @@ def visible_part_matches(image, picture, origin, box):
                picture.pixels[r * picture.width:r * picture.width + w] for r in range(h))
 
 
+def bevel_problems(image, rect):
+    """Two raised bevels around `rect`: white above and left, grey below and right."""
+    x, y, w, h = rect
+    problems = []
+    for inset in (0, 1):
+        left, top, right, bottom = x + inset, y + inset, x + w - 1 - inset, y + h - 1 - inset
+        edges = {"top": [(i, top) for i in range(left, right)], "left": [(left, j) for j in range(top, bottom)],
+                 "bottom": [(i, bottom) for i in range(left + 1, right + 1)],
+                 "right": [(right, j) for j in range(top + 1, bottom + 1)]}
+        for edge, points in edges.items():
+            colour = colour_int(WHITE if edge in ("top", "left") else SHADOW)
+            wrong = [p for p in points if image.at(*p) != colour]
+            if wrong:
+                problems.append(f"bevel {inset + 1} {edge}: {len(wrong)} pixels not {colour:06x}, first at {wrong[0]}")
+    return problems
+
+
 def check(image, table, factor, assets):
     """What differs between the screenshot of a client area and the table at `factor`, one
     line per difference; empty when everything is where the table puts it."""
@@ -181,7 +211,14 @@ def check(image, table, factor, assets):
             continue
         expected = places[name]
         parent_colour = table[parent][2]
-        if isinstance(what, tuple):
+        if isinstance(parent_colour, tuple) and isinstance(parent_colour[0], str):
+            parent_colour = parent_colour[1]
+        if isinstance(what, tuple) and what[0] == "raised":
+            inside = (expected[0] + 2, expected[1] + 2, expected[2] - 4, expected[3] - 4)
+            box = find_panel(image, what[1], inside, places[parent])
+            found = (box[0] - 2, box[1] - 2, box[2] + 4, box[3] + 4) if box else None
+            problems += [f"{name}: {p}" for p in bevel_problems(image, expected)]
+        elif isinstance(what, tuple):
             found = find_panel(image, what, expected, places[parent])
         elif what == "button":
             found = find_button(image, parent_colour, expected, places[parent])

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The built program's windows on a real X server, at 96 and at 144 dpi: every panel, button
-and picture where the layout tables put them at the window's scale, to the pixel.
+and picture where the layout tables put them at the window's scale, to the pixel; at 96 dpi
+the About window as well, with its bevels and its texts' colours.
 
 Arguments: the program, the helper that prints the default font's heights, and the build's
 site address."""
@@ -22,6 +23,8 @@ FONT_HEIGHTS = None
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 FIRST_CAPTION = None  # from the build's SITE_ADDRESS, the third argument
 LATER_CAPTION = None
+NAVY = (0, 0, 128)
+BLUE = (0, 0, 255)
 
 
 def stop(process):
@@ -47,6 +50,8 @@ class Layout(unittest.TestCase):
         self.addCleanup(stop, program)
         window = self.wait_for_only_window(session, program, FIRST_CAPTION)
         self.check_window(session, window, layout_check.FORM1, factor, f"Form1 at {dpi} dpi")
+        if dpi == 96:
+            self.check_about(session, program, window)
 
         # Twelve times the first option and "Дальше", placed by the same scale.
         option = (layout_check.scaled(256, factor), layout_check.scaled(248, factor))
@@ -57,6 +62,29 @@ class Layout(unittest.TestCase):
             session.click(window, *next_button)
             window = self.wait_for_only_window(session, program, LATER_CAPTION, previous=window)
         self.check_window(session, window, layout_check.RESULTS, factor, f"results at {dpi} dpi")
+
+    def check_about(self, session, program, window):
+        """The About window's panel, bevels, logo and buttons, and its texts in their colours."""
+        session.click(window, 88, 484)
+        def about():
+            for w in session.visible_windows(program.pid):
+                if session.title(w) == "О программе" and session.frame_extents(w):
+                    return w
+            return None
+        box = session.wait_for(about, 15, "the About window")
+        time.sleep(0.4)  # let it paint
+        self.check_window(session, box, layout_check.ABOUT, 1.0, "About at 96 dpi")
+        x, y, w, h = session.geometry(box)
+        image = layout_check.Image(w, h, session.grab(x, y, w, h))
+        # Panel1 starts at (8, 8); the texts' places are relative to it.
+        for what, (px, py, pw, ph), drawn, absent in (
+                ("product name", (104, 75, 133, 21), NAVY, BLUE), ("credit line", (64, 114, 216, 39), BLUE, NAVY),
+                ("link button", (76, 429, 193, 25), BLUE, NAVY)):
+            pixels = [image.at(8 + px + i, 8 + py + j) for j in range(ph) for i in range(pw)]
+            self.assertTrue(layout_check.colour_int(drawn) in pixels, f"{what}: no pixel of {drawn}")
+            self.assertFalse(layout_check.colour_int(absent) in pixels, f"{what}: pixels of {absent}")
+        session.click(box, 180, 496)  # OK
+        session.wait_for(lambda: not about(), 10, "the About window to close")
 
     def wait_for_only_window(self, session, program, caption, previous=None):
         def only():
