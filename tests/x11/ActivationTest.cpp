@@ -1,0 +1,97 @@
+#include "ActivationTest.h"
+
+#include "../widgets/ProgramFixture.h"
+#include "../widgets/WidgetTestMain.h"
+#include "app/Unit2.h"
+#include "quiz/Forms.h"
+#include "quiz/Unit1.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+TForm1* quiz()
+{
+    return static_cast<TForm1*>(Form1);
+}
+
+// A click as the user makes it: through the X server, so that the window manager sees it.
+void clickThroughServer(QWidget* window, QPoint at)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window->winId()),
+                       QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+} // namespace
+
+void ActivationTest::init()
+{
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    QVERIFY(QTest::qWaitForWindowActive(quiz()));
+}
+
+void ActivationTest::cleanup()
+{
+    g_program.reset();
+}
+
+void ActivationTest::messageBoxTakesTheFocusAndTheWindowIsNotActivatedAgain()
+{
+    TForm1* form = quiz();
+    form->Label7->setText(QStringLiteral("stale"));
+
+    // "Дальше" without a choice: the box is dismissed only once the X server gave it the focus.
+    bool boxHadFocus = false;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QGuiApplication::focusWindow() != box->windowHandle())
+            return;
+        timer.stop();
+        boxHadFocus = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer.start();
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    timer.stop();
+    QVERIFY(boxHadFocus);
+
+    // The focus comes back to the window that was active all along: no new activation.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+    QTest::qWait(200);
+    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(form->Label7->text(), QStringLiteral("stale"));
+}
+
+void ActivationTest::clickedWindowBecomesActiveAndRewritesItsScore()
+{
+    TForm1* form = quiz();
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+    QCOMPARE(g_program->application().activeForm(), AboutBox);
+
+    form->Label7->setText(QStringLiteral("stale"));
+    // On the banner, where a click does nothing and the About window, in the middle of the
+    // screen, does not cover the quiz window.
+    clickThroughServer(form, form->Image1->mapTo(form, QPoint(20, form->Image1->height() / 2)));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+    QTRY_COMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
+    QVERIFY(AboutBox->isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<ActivationTest>(argc, argv);
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""Runs a window test executable on a private X server with a window manager, where the
+focus and activation come from the server and not from Qt's offscreen platform.
+
+Argument: the test executable."""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xsession import XSession, missing_tools  # noqa: E402
+
+if __name__ == "__main__":
+    missing = missing_tools()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(77)
+    session = XSession()
+    try:
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        sys.exit(subprocess.run(sys.argv[1:], env=env, timeout=300).returncode)
+    finally:
+        session.close()
