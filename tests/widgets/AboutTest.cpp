@@ -34,6 +34,7 @@ struct ShellCall
     bool hasParameters;
     bool hasDirectory;
     int showCommand;
+    bool ownerShown;
 };
 std::vector<ShellCall> g_calls;
 int g_shellResult = 42;
@@ -42,7 +43,8 @@ int recordShellCall(QWidget* owner, const char* verb, const char* file, const ch
                     int showCommand)
 {
     g_calls.push_back(
-        {owner, verb != nullptr, file ? file : "", parameters != nullptr, directory != nullptr, showCommand});
+        {owner, verb != nullptr, file ? file : "", parameters != nullptr, directory != nullptr, showCommand,
+         owner && owner->isVisible()});
     return g_shellResult;
 }
 
@@ -218,6 +220,7 @@ void AboutTest::enterOnFirstShowingOpensTheSiteAndCloses()
     QVERIFY(!call.hasVerb && !call.hasParameters && !call.hasDirectory);
     QCOMPARE(call.file, std::string(SiteAddress));
     QCOMPARE(call.showCommand, 5);
+    QVERIFY(call.ownerShown); // the opener is asked while the window is still there
     QVERIFY(!about()->isVisible());
     QCOMPARE(g_program->application().activeForm(), quiz());
 }
