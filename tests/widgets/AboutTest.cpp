@@ -42,9 +42,8 @@ int g_shellResult = 42;
 int recordShellCall(QWidget* owner, const char* verb, const char* file, const char* parameters, const char* directory,
                     int showCommand)
 {
-    g_calls.push_back(
-        {owner, verb != nullptr, file ? file : "", parameters != nullptr, directory != nullptr, showCommand,
-         owner && owner->isVisible()});
+    g_calls.push_back({owner, verb != nullptr, file ? file : "", parameters != nullptr, directory != nullptr,
+                       showCommand, owner && owner->isVisible()});
     return g_shellResult;
 }
 
@@ -256,10 +255,11 @@ void AboutTest::linkStartsTheOpenerDirectlyAndCloses()
     QVERIFY(dir.isValid());
     QFile opener(dir.filePath(QStringLiteral("xdg-open")));
     QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write(QStringLiteral("#!/bin/sh\n"
-                                "{ printf '%s\\n' \"$#\" \"$@\"; cat /proc/$PPID/comm; } > \"%1/part\"\n"
-                                "mv \"%1/part\" \"%1/record\"\n"
-                                "exit %2\n")
+    opener.write(QStringLiteral(
+                     "#!/bin/sh\n"
+                     "{ printf '%s\\n' \"$#\" \"$@\"; cat /proc/$PPID/comm 2>/dev/null || echo gone; } > \"%1/part\"\n"
+                     "mv \"%1/part\" \"%1/record\"\n"
+                     "exit %2\n")
                      .arg(dir.path())
                      .arg(exitCode)
                      .toUtf8());
@@ -278,7 +278,7 @@ void AboutTest::linkStartsTheOpenerDirectlyAndCloses()
     QTRY_VERIFY_WITH_TIMEOUT(record.exists(), 10000);
     QVERIFY(record.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // One argument, the address; the parent is this program (or, once it let go, init), never a shell.
+    // One argument, the address; the parent is this program, or gone once it let go, never a shell.
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("1"));
     QCOMPARE(lines[1], QLatin1String(SiteAddress));
@@ -316,13 +316,30 @@ void AboutTest::focusRulesAndEscape()
 {
     openAbout();
     TAboutBox* box = about();
+    // Only one button shows the default outline: the one with the focus.
+    const auto outlined = [box] {
+        QList<QPushButton*> buttons;
+        for (QPushButton* button : {static_cast<QPushButton*>(box->BitBtn1), static_cast<QPushButton*>(box->OKButton)})
+            if (button->isDefault())
+                buttons << button;
+        return buttons;
+    };
     QCOMPARE(box->focusWidget(), box->BitBtn1);
+    QCOMPARE(outlined(), QList<QPushButton*>{box->BitBtn1});
     QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
     QVERIFY(box->isVisible());
     QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
     QCOMPARE(box->focusWidget(), box->OKButton);
+    QCOMPARE(outlined(), QList<QPushButton*>{box->OKButton});
     QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
     QCOMPARE(box->focusWidget(), box->BitBtn1);
+    QCOMPARE(outlined(), QList<QPushButton*>{box->BitBtn1});
+    // Another window taking the activation leaves the outline where it is.
+    quiz()->activateWindow();
+    ProgramFixture::settle();
+    QCOMPARE(outlined(), QList<QPushButton*>{box->BitBtn1});
+    box->activateWindow();
+    ProgramFixture::settle();
 
     // The focused control is kept for the next showing; Space presses it.
     QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
