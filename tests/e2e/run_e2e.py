@@ -77,6 +77,7 @@ class Program:
         except subprocess.TimeoutExpired:
             self.process.kill()
             raise AssertionError("the program did not end")
+        self.out = out
         err = err.decode()
         # A sanitized build reports at exit; any report fails the test that ended the program.
         if "Sanitizer" in err or "runtime error:" in err:
@@ -525,7 +526,7 @@ class EndToEnd(unittest.TestCase):
                 self.assertEqual(process.stdout, b"")
 
     def test_about_link_without_a_working_browser_is_silent(self):
-        # No opener on the path at all, and an opener that fails loudly: the About window
+        # No opener on the path at all, and an opener that talks and fails loudly: the About window
         # closes all the same, nothing is printed and no child is left behind.
         empty = os.path.join(self.session.home, "no-opener")
         failing = os.path.join(self.session.home, "failing-opener")
@@ -533,7 +534,7 @@ class EndToEnd(unittest.TestCase):
         os.makedirs(failing)
         asked = os.path.join(self.session.home, "asked")
         with open(os.path.join(failing, "xdg-open"), "w") as f:
-            f.write(f"#!/bin/sh\nprintf '%s' \"$1\" > {asked}\n"
+            f.write(f"#!/bin/sh\nprintf '%s' \"$1\" > {asked}\necho \"opening $1\"\n"
                     "echo 'xdg-open: no method available for opening' \"$1\" >&2\nexit 1\n")
         os.chmod(os.path.join(failing, "xdg-open"), 0o755)
         for what, path in (("no opener", empty), ("failing opener", failing)):
@@ -549,6 +550,7 @@ class EndToEnd(unittest.TestCase):
                 self.assertEqual(children_of(program.process.pid), [])
                 program.press_exit()
                 self.assertEqual(program.finish(), (0, ""))
+                self.assertEqual(program.out, b"")  # the opener's output is not the program's
 
 
 if __name__ == "__main__":
