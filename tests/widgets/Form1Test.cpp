@@ -393,6 +393,10 @@ void Form1Test::bannerIsDecodedOnceWhenDrawn()
     QVERIFY(!form->Image1->image().isNull());
     QCOMPARE(form->Image1->image().size(), QSize(177, 450));
     QCOMPARE(tk::Picture::decodeCount(), after);
+    // The next window shows the same banner, decoded once for all of them.
+    Form3->Show();
+    Form3->repaint();
+    QCOMPARE(tk::Picture::decodeCount(), after);
 }
 
 int main(int argc, char** argv)
