@@ -352,7 +352,7 @@ def main():
     parser.add_argument("--file", action="append", default=[], help="only mutants of files starting with PATH")
     parser.add_argument("--only", action="append", default=[], help="only the mutant with this id (R001, C01)")
     parser.add_argument("--list", action="store_true", help="print the mutants and stop")
-    parser.add_argument("--workers", type=int, default=2, help="scratch trees built and tested side by side")
+    parser.add_argument("--workers", type=int, default=3, help="scratch trees built and tested side by side")
     parser.add_argument("--seed", type=int, default=DEFAULT_SEED)
     parser.add_argument("--cap", type=float, default=1.0, help="scale every rule's sample size by this factor")
     parser.add_argument("--timeout", type=int, default=240, help="seconds for one mutant's tests")
