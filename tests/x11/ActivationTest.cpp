@@ -31,6 +31,13 @@ void clickThroughServer(QWidget* window, QPoint at)
                        QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+// On the banner, where a click does nothing and the About window, in the middle of the
+// screen, does not cover the quiz window.
+void clickOnBanner(TForm1* form)
+{
+    clickThroughServer(form, form->Image1->mapTo(form, QPoint(20, form->Image1->height() / 2)));
+}
+
 } // namespace
 
 void ActivationTest::init()
@@ -82,12 +89,26 @@ void ActivationTest::clickedWindowBecomesActiveAndRewritesItsScore()
     QCOMPARE(g_program->application().activeForm(), AboutBox);
 
     form->Label7->setText(QStringLiteral("stale"));
-    // On the banner, where a click does nothing and the About window, in the middle of the
-    // screen, does not cover the quiz window.
-    clickThroughServer(form, form->Image1->mapTo(form, QPoint(20, form->Image1->height() / 2)));
+    clickOnBanner(form);
     QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
     QTRY_COMPARE(g_program->application().activeForm(), form);
     QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
+    QVERIFY(AboutBox->isVisible());
+}
+
+void ActivationTest::aboutActionBringsTheOpenWindowBackWithTheFocus()
+{
+    // The About window stays open behind the quiz window the user clicked; "О программе"
+    // brings it to the front with the keyboard focus, as the active window.
+    TForm1* form = quiz();
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+    clickOnBanner(form);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+
+    clickThroughServer(form, form->BitBtn2->mapTo(form, form->BitBtn2->rect().center()));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), AboutBox->windowHandle());
+    QCOMPARE(g_program->application().activeForm(), AboutBox);
     QVERIFY(AboutBox->isVisible());
 }
 

@@ -14,4 +14,5 @@ private slots:
 
     void messageBoxTakesTheFocusAndTheWindowIsNotActivatedAgain();
     void clickedWindowBecomesActiveAndRewritesItsScore();
+    void aboutActionBringsTheOpenWindowBackWithTheFocus();
 };
