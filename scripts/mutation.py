@@ -136,7 +136,7 @@ def rule_candidates(path, text):
             continue
         for rule, pairs in (("compare", COMPARE), ("arith", ARITH)):
             for old, new in pairs:
-                for m in re.finditer(re.escape(old), line):
+                for occurrence, m in enumerate(re.finditer(re.escape(old), line), start=1):
                     pos = m.start()
                     if not in_code(line, pos, len(old)):
                         continue
@@ -146,7 +146,9 @@ def rule_candidates(path, text):
                         continue
                     if old in ("++", "--") and (line[pos - 1:pos] in "+-" or line[pos + 2:pos + 3] in "+-"):
                         continue
-                    found.append((rule, n, line, replace_at(line, pos, old, new), f"{old.strip()} -> {new.strip()}"))
+                    # The second and later operators of a line are named by their place in it.
+                    nth = f" (#{occurrence})" if occurrence > 1 else ""
+                    found.append((rule, n, line, replace_at(line, pos, old, new), f"{old.strip()} -> {new.strip()}{nth}"))
         for m in COLOUR.finditer(line):
             if not in_code(line, m.start(), m.end() - m.start()):
                 continue
@@ -156,12 +158,15 @@ def rule_candidates(path, text):
                 new = line[:m.start(k)] + str(changed) + line[m.end(k):]
                 found.append(("colour", n, line, new, f"colour component {value} -> {changed}"))
         colour_spans = [(m.start(), m.end()) for m in COLOUR.finditer(line)]
+        seen_values = {}
         for m in INTEGER.finditer(line):
             if not in_code(line, m.start(), len(m.group())) or any(a <= m.start() < b for a, b in colour_spans):
                 continue
             value = int(m.group())
+            seen_values[value] = seen_values.get(value, 0) + 1
+            nth = f" (#{seen_values[value]})" if seen_values[value] > 1 else ""
             new = line[:m.start()] + str(value + 1) + line[m.end():]
-            found.append(("integer", n, line, new, f"{value} -> {value + 1}"))
+            found.append(("integer", n, line, new, f"{value} -> {value + 1}{nth}"))
         if CALL.match(stripped) and is_statement(stripped) and not stripped.startswith(("return", "delete")):
             indent = line[:len(line) - len(line.lstrip())]
             found.append(("drop-call", n, line, indent + ";", "call dropped"))

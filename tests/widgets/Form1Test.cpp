@@ -199,6 +199,9 @@ void Form1Test::tabSkipsUncheckedOptions()
     clickOption(form->RadioButton2);
     QVERIFY(form->RadioButton2->isChecked());
     QCOMPARE(form->focusWidget(), form->RadioButton2);
+    // The default outline went with the focus: no button shows it now.
+    for (tk::Button* button : {form->BitBtn1, form->BitBtn2, form->BitBtn3})
+        QVERIFY(!button->isDefault());
     QCOMPARE(focusAfterTab(form), form->BitBtn3);
     QCOMPARE(focusAfterTab(form), form->BitBtn1);
     QCOMPARE(focusAfterTab(form), form->BitBtn2);
