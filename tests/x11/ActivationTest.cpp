@@ -114,5 +114,5 @@ void ActivationTest::aboutActionBringsTheOpenWindowBackWithTheFocus()
 
 int main(int argc, char** argv)
 {
-    return runWidgetTest<ActivationTest>(argc, argv);
+    return runWidgetTest<ActivationTest>(argc, argv, "xcb");
 }
