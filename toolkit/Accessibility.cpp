@@ -32,12 +32,12 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
     if (object == qApp)
         return new AccessibleApplication;
-    if (auto* form = dynamic_cast<Form*>(object))
+    if (auto* form = qobject_cast<Form*>(object))
         return new QAccessibleWidget(form,
                                      form->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
-    if (auto* text = dynamic_cast<TextControl*>(object))
+    if (auto* text = qobject_cast<TextControl*>(object))
         return new QAccessibleWidget(text, QAccessible::StaticText);
-    if (auto* picture = dynamic_cast<PictureBox*>(object))
+    if (auto* picture = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     return nullptr;
 }

@@ -10,6 +10,8 @@ namespace tk {
 // button shows the outline, and takes Enter, whenever no other button has the focus.
 class Button : public QPushButton
 {
+    Q_OBJECT
+
 public:
     Button(QWidget* parent, int left, int top, int width, int height);
 

@@ -182,7 +182,7 @@ void Form::scaleForDesktop()
         }
         // An auto-size label fits its text again last, in its scaled font and at its
         // scaled line width, measured from its left edge like every other width.
-        if (auto* label = dynamic_cast<Label*>(control); label && label->autoSize())
+        if (auto* label = qobject_cast<Label*>(control); label && label->autoSize())
             label->setWrapWidth(scaledRect(QRect(place.x(), place.y(), label->wrapWidth(), 1), factor).width());
     }
     setFixedSize(scaledLength(width(), factor), scaledLength(height(), factor));

@@ -11,6 +11,8 @@ namespace tk {
 // of the program's windows is active and runs FormActivate when that changes.
 class Form : public QWidget
 {
+    Q_OBJECT
+
 public:
     // ToolWindow: a title with only a close box, on the taskbar. Dialog: the program's
     // own dialog frame, kept off the taskbar where the desktop allows it.

@@ -13,6 +13,8 @@ namespace tk {
 // Space presses once: its auto-repeat is dropped, whichever window it reaches.
 class InputFilter : public QObject
 {
+    Q_OBJECT
+
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 

@@ -8,6 +8,8 @@ namespace tk {
 // left edge; wrapped labels keep their width as the limit of a line.
 class Label : public TextControl
 {
+    Q_OBJECT
+
 public:
     Label(QWidget* parent, int left, int top, int width, int height);
 

@@ -10,6 +10,8 @@ namespace tk {
 // other window takes input meanwhile.
 class MessageBox : public QMessageBox
 {
+    Q_OBJECT
+
 public:
     MessageBox(QWidget* owner, const QString& text);
 

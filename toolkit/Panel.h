@@ -8,6 +8,8 @@ namespace tk {
 // A coloured rectangle that holds other controls, with optional classic bevels.
 class Panel : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class Bevel { None, Raised, Lowered };
 

@@ -11,6 +11,8 @@ namespace tk {
 // leaves the box blank.
 class PictureBox : public QWidget
 {
+    Q_OBJECT
+
 public:
     PictureBox(QWidget* parent, int left, int top, int width, int height);
 

@@ -10,6 +10,8 @@ namespace tk {
 // it and focuses it.
 class RadioButton : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     RadioButton(QWidget* parent, int left, int top, int width, int height);
 

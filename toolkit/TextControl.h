@@ -11,6 +11,8 @@ namespace tk {
 // Never takes the keyboard focus.
 class TextControl : public QWidget
 {
+    Q_OBJECT
+
 public:
     TextControl(QWidget* parent, int left, int top, int width, int height);
 
