@@ -9,7 +9,7 @@ namespace tk {
 
 namespace {
 
-ShellExecuteFunction g_function = nullptr;
+OpenAddressFunction g_function = nullptr;
 
 QProcessEnvironment& launchEnvironment()
 {
@@ -20,33 +20,38 @@ QProcessEnvironment& launchEnvironment()
 constexpr int startedOk = 42;
 constexpr int fileNotFound = 2;
 
-int openWithDesktop(const char* verb, const char* file)
+bool openWithDesktop(const QString& address)
 {
-    if (!file || !*file)
-        return fileNotFound;
-    const QString action = verb ? QString::fromUtf8(verb) : QStringLiteral("open");
-    if (action != QLatin1String("open"))
-        return fileNotFound;
+    if (address.isEmpty())
+        return false;
     // The opener is started directly with the address as its one argument, never through
     // a shell; its output is discarded, and a detached start leaves no child behind.
     QProcess opener;
     opener.setProgram(QStringLiteral("xdg-open"));
-    opener.setArguments({QString::fromUtf8(file)});
+    opener.setArguments({address});
     opener.setProcessEnvironment(launchEnvironment());
     opener.setStandardInputFile(QProcess::nullDevice());
     opener.setStandardOutputFile(QProcess::nullDevice());
     opener.setStandardErrorFile(QProcess::nullDevice());
-    return opener.startDetached() ? startedOk : fileNotFound;
+    return opener.startDetached();
 }
 
 } // namespace
 
-int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char* parameters, const char* directory,
-                  int showCommand)
+bool openAddress(QWidget* owner, const QString& address)
 {
     if (g_function)
-        return g_function(owner, verb, file, parameters, directory, showCommand);
-    return openWithDesktop(verb, file);
+        return g_function(owner, address);
+    return openWithDesktop(address);
+}
+
+int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char*, const char*, int)
+{
+    if (!file || !*file)
+        return fileNotFound;
+    if (verb && QLatin1String(verb) != QLatin1String("open"))
+        return fileNotFound;
+    return openAddress(owner, QString::fromUtf8(file)) ? startedOk : fileNotFound;
 }
 
 void rememberLaunchEnvironment()
@@ -57,7 +62,7 @@ void rememberLaunchEnvironment()
     launchEnvironment() = environment;
 }
 
-void setShellExecuteFunction(ShellExecuteFunction function)
+void setOpenAddressFunction(OpenAddressFunction function)
 {
     g_function = function;
 }

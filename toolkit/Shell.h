@@ -1,14 +1,20 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace tk {
 
 inline constexpr int SW_SHOW = 5;
 
-// Hands `file` (an address) to the desktop, which opens it with the program registered for
-// it, normally the web browser. `verb` null means the default action. Returns a value above
-// 32 when the opener was started. Nothing is printed and no child is left to reap.
+// Hands `address` to the desktop, which opens it with the program registered for it,
+// normally the web browser; `owner` is the window that asks. True when the opener was
+// started. Nothing is printed and no child is left to reap.
+bool openAddress(QWidget* owner, const QString& address);
+
+// The shell's call as the program makes it: `verb` null (or "open") opens `file`, an
+// address, through openAddress; any other verb and an empty file open nothing. Returns a
+// value above 32 when the opener was started.
 int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char* parameters, const char* directory,
                   int showCommand);
 
@@ -18,9 +24,8 @@ int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char
 // X11. Called before the program changes its environment.
 void rememberLaunchEnvironment();
 
-// Tests replace the desktop call to see what the program asks for; null restores it.
-using ShellExecuteFunction = int (*)(QWidget* owner, const char* verb, const char* file, const char* parameters,
-                                     const char* directory, int showCommand);
-void setShellExecuteFunction(ShellExecuteFunction function);
+// Tests replace the desktop's opener to see what the program asks for; null restores it.
+using OpenAddressFunction = bool (*)(QWidget* owner, const QString& address);
+void setOpenAddressFunction(OpenAddressFunction function);
 
 } // namespace tk

@@ -29,22 +29,16 @@ std::unique_ptr<ProgramFixture> g_program;
 struct ShellCall
 {
     QWidget* owner;
-    bool hasVerb;
-    std::string file;
-    bool hasParameters;
-    bool hasDirectory;
-    int showCommand;
+    QString address;
     bool ownerShown;
 };
 std::vector<ShellCall> g_calls;
-int g_shellResult = 42;
+bool g_openerStarts = true;
 
-int recordShellCall(QWidget* owner, const char* verb, const char* file, const char* parameters, const char* directory,
-                    int showCommand)
+bool recordShellCall(QWidget* owner, const QString& address)
 {
-    g_calls.push_back({owner, verb != nullptr, file ? file : "", parameters != nullptr, directory != nullptr,
-                       showCommand, owner && owner->isVisible()});
-    return g_shellResult;
+    g_calls.push_back({owner, address, owner && owner->isVisible()});
+    return g_openerStarts;
 }
 
 TForm1* quiz()
@@ -68,8 +62,8 @@ void openAbout()
 void AboutTest::init()
 {
     g_calls.clear();
-    g_shellResult = 42;
-    tk::setShellExecuteFunction(recordShellCall);
+    g_openerStarts = true;
+    tk::setOpenAddressFunction(recordShellCall);
     g_program = std::make_unique<ProgramFixture>();
     g_program->start();
 }
@@ -77,7 +71,7 @@ void AboutTest::init()
 void AboutTest::cleanup()
 {
     g_program.reset();
-    tk::setShellExecuteFunction(nullptr);
+    tk::setOpenAddressFunction(nullptr);
 }
 
 void AboutTest::layoutAndTexts()
@@ -216,9 +210,7 @@ void AboutTest::enterOnFirstShowingOpensTheSiteAndCloses()
     QCOMPARE(g_calls.size(), std::size_t(1));
     const ShellCall& call = g_calls.front();
     QCOMPARE(call.owner, about());
-    QVERIFY(!call.hasVerb && !call.hasParameters && !call.hasDirectory);
-    QCOMPARE(call.file, std::string(SiteAddress));
-    QCOMPARE(call.showCommand, 5);
+    QCOMPARE(call.address, QLatin1String(SiteAddress));
     QVERIFY(call.ownerShown); // the opener is asked while the window is still there
     QVERIFY(!about()->isVisible());
     QCOMPARE(g_program->application().activeForm(), quiz());
@@ -226,7 +218,7 @@ void AboutTest::enterOnFirstShowingOpensTheSiteAndCloses()
 
 void AboutTest::failingShellCallIsSilentAndStillCloses()
 {
-    g_shellResult = 2;
+    g_openerStarts = false;
     openAbout();
     QTest::mouseClick(about()->BitBtn1, Qt::LeftButton);
     QCOMPARE(g_calls.size(), std::size_t(1));
@@ -234,7 +226,7 @@ void AboutTest::failingShellCallIsSilentAndStillCloses()
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // Without an address there is nothing to open: the call fails.
-    tk::setShellExecuteFunction(nullptr);
+    tk::setOpenAddressFunction(nullptr);
     QVERIFY(tk::ShellExecuteA(about(), nullptr, "", nullptr, nullptr, tk::SW_SHOW) <= 32);
 }
 
@@ -250,7 +242,7 @@ void AboutTest::linkStartsTheOpenerDirectlyAndCloses()
     // Without a replacement the desktop's opener is asked: here one that writes down its
     // arguments and the program that started it, then ends as the row says.
     QFETCH(int, exitCode);
-    tk::setShellExecuteFunction(nullptr);
+    tk::setOpenAddressFunction(nullptr);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QFile opener(dir.filePath(QStringLiteral("xdg-open")));

@@ -23,10 +23,10 @@ namespace {
 std::unique_ptr<ProgramFixture> g_program;
 int g_shellCalls = 0;
 
-int countShellCall(QWidget*, const char*, const char*, const char*, const char*, int)
+bool countShellCall(QWidget*, const QString&)
 {
     ++g_shellCalls;
-    return 42;
+    return true;
 }
 
 tk::Form** const questions[] = {&Form1, &Form3, &Form4,  &Form5,  &Form6,  &Form7,
@@ -123,7 +123,7 @@ Q_DECLARE_METATYPE(Repeats)
 void InputTest::init()
 {
     g_shellCalls = 0;
-    tk::setShellExecuteFunction(countShellCall);
+    tk::setOpenAddressFunction(countShellCall);
     g_program = std::make_unique<ProgramFixture>();
     g_program->start();
 }
@@ -131,7 +131,7 @@ void InputTest::init()
 void InputTest::cleanup()
 {
     g_program.reset();
-    tk::setShellExecuteFunction(nullptr);
+    tk::setOpenAddressFunction(nullptr);
 }
 
 void InputTest::nextPressedTwiceCountsEachAnswerOnce_data()

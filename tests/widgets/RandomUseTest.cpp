@@ -50,11 +50,11 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
     g_testMessages(type, context, message);
 }
 
-int recordShellCall(QWidget*, const char*, const char* file, const char*, const char*, int)
+bool recordShellCall(QWidget*, const QString& address)
 {
     ++g_shellCalls;
-    g_shellFile = file ? file : "";
-    return 2; // as if no browser could be started: the program must not care
+    g_shellFile = address.toStdString();
+    return false; // as if no browser could be started: the program must not care
 }
 
 TForm1* chainWindow(int position)
@@ -418,7 +418,7 @@ void RandomUseTest::randomUseKeepsTheQuizConsistent()
     if (replay)
         seeds = {std::uint32_t(qEnvironmentVariableIntValue("TIVERON_RANDOM_SEED"))};
 
-    tk::setShellExecuteFunction(recordShellCall);
+    tk::setOpenAddressFunction(recordShellCall);
     g_testMessages = qInstallMessageHandler(dropPlatformNotices);
     Totals totals;
     QString fault;
@@ -428,7 +428,7 @@ void RandomUseTest::randomUseKeepsTheQuizConsistent()
         if (!fault.isEmpty())
             break;
     }
-    tk::setShellExecuteFunction(nullptr);
+    tk::setOpenAddressFunction(nullptr);
     qInstallMessageHandler(g_testMessages);
     if (!fault.isEmpty())
         QFAIL(qPrintable(fault));
