@@ -79,12 +79,12 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
 
 void TAboutBox::OKButtonClick()
 {
-    Close();
+    close();
 }
 
 void TAboutBox::BitBtn1Click()
 {
     // Whether or not a browser starts, the window closes and nothing is reported.
     tk::ShellExecuteA(this, nullptr, SiteAddress, nullptr, nullptr, tk::SW_SHOW);
-    Close();
+    close();
 }

@@ -7,9 +7,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Jpeg.h"
 #include "toolkit/Picture.h"
-#include "toolkit/Startup.h"
 
-#include <QApplication>
 #include <QResource>
 
 #include <algorithm>
@@ -51,11 +49,11 @@ void draw(tk::Form* form)
 void countDecodesOverWholeRun()
 {
     const int before = tk::Picture::decodeCount();
-    tk::Application application;
+    tk::Application& application = *tk::Application::instance();
     createProgramWindows(application);
     const std::vector<tk::Form*> questions{Form1, Form3, Form4,  Form5,  Form6,  Form7,
                                            Form8, Form9, Form10, Form11, Form12, Form13};
-    Form1->Show();
+    Form1->show();
     draw(Form1);
     int questionsDecodes = 0;
     for (tk::Form* form : questions) {
@@ -69,19 +67,17 @@ void countDecodesOverWholeRun()
     const bool resultsShown = application.activeForm() == Form15 && Form15->isVisible();
     std::printf("decodes banner_windows=13 after_questions=%d after_results=%d results_shown=%d\n", questionsDecodes,
                 tk::Picture::decodeCount() - before, resultsShown ? 1 : 0);
+    application.destroyForms();
 }
 
 } // namespace
 
 int main()
 {
-    tk::prepareProcessEnvironment("offscreen");
-    tk::installQuietMessageHandler();
     static int qtArgc = 1;
     static char programName[] = "decode_bench";
     static char* qtArgv[] = {programName, nullptr};
-    QApplication qt(qtArgc, qtArgv);
-    tk::configureApplication();
+    tk::Application application("offscreen", qtArgc, qtArgv);
     timeDecodes();
     countDecodesOverWholeRun();
     return 0;

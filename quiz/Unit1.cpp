@@ -147,14 +147,14 @@ void TForm1::BitBtn1Click()
     // Closing the main window ends the program once this handler returns; closing this
     // window as well only hides it.
     if (Form1)
-        Form1->Close();
-    Close();
+        Form1->close();
+    close();
 }
 
 void TForm1::BitBtn2Click()
 {
     if (AboutBox)
-        AboutBox->Show();
+        AboutBox->show();
 }
 
 void TForm1::BitBtn3Click()
@@ -179,11 +179,11 @@ void TForm1::Next(tk::RadioButton* correct, tk::Form* successor, Removal removal
         if (correct->isChecked())
             ++Score;
         if (successor)
-            successor->Show();
+            successor->show();
         if (removal == Removal::Hide)
-            Hide();
+            hide();
         else
-            Close();
+            close();
     } catch (...) {
         // A step that fails leaves the window as it is at that point; nothing is reported.
     }

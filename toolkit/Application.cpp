@@ -3,8 +3,9 @@
 #include "toolkit/Display.h"
 #include "toolkit/Form.h"
 #include "toolkit/InputFilter.h"
+#include "toolkit/Startup.h"
 
-#include <QApplication>
+#include <QIcon>
 #include <QThread>
 #include <QWindow>
 
@@ -12,37 +13,33 @@
 
 namespace tk {
 
-namespace {
-
-Application* g_instance = nullptr;
-
-} // namespace
-
-Application::Application()
+int& Application::prepare(const char* platform, int& argc)
 {
-    g_instance = this;
-    m_focusConnection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                                         [this](QWindow* window) { followFocusWindow(window); });
+    prepareProcessEnvironment(platform);
+    installQuietMessageHandler();
+    holdBackDisplayMessages();
+    return argc;
+}
+
+Application::Application(const char* platform, int& argc, char** argv) : QApplication(prepare(platform, argc), argv)
+{
+    releaseDisplayMessages();
+    requirePaintableScreen();
+    configureApplication();
+    connect(this, &QGuiApplication::focusWindowChanged, this, &Application::followFocusWindow);
     m_inputFilter = std::make_unique<InputFilter>();
-    qApp->installEventFilter(m_inputFilter.get());
+    installEventFilter(m_inputFilter.get());
 }
 
 Application::~Application()
 {
-    QObject::disconnect(m_focusConnection);
+    disconnect(this, &QGuiApplication::focusWindowChanged, this, &Application::followFocusWindow);
     destroyForms();
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-Application* Application::instance()
-{
-    return g_instance;
 }
 
 void Application::setIcon(const QIcon& icon)
 {
-    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
 }
 
 void Application::adopt(Form* form)
@@ -58,9 +55,9 @@ void Application::adopt(Form* form)
 int Application::Run()
 {
     if (Form* main = mainForm(); main && !m_terminating) {
-        main->Show();
+        main->show();
         if (!m_terminating)
-            QApplication::exec();
+            exec();
     }
     destroyForms();
     return 0;
@@ -72,7 +69,7 @@ void Application::Terminate()
     // Outside a running loop (before Run) there is nothing to end; Qt would otherwise make
     // the next loop of the thread, Run's own included, return at once.
     if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
+        exit(0);
 }
 
 void Application::destroyForms()
@@ -83,12 +80,12 @@ void Application::destroyForms()
     m_terminating = true;
     for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
         (*it)->hide();
-    while (!m_forms.empty()) {
+    // Each window takes itself off the list as it goes.
+    while (!m_forms.empty())
         delete m_forms.back();
-        m_forms.pop_back();
-    }
     m_activationOrder.clear();
     m_active = nullptr;
+    m_terminating = false;
     m_destroying = false;
 }
 
@@ -118,6 +115,15 @@ void Application::formHidden(Form* form)
         }
     }
     m_active = nullptr;
+}
+
+void Application::formDestroyed(Form* form)
+{
+    m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), form), m_forms.end());
+    m_activationOrder.erase(std::remove(m_activationOrder.begin(), m_activationOrder.end(), form),
+                            m_activationOrder.end());
+    if (m_active == form)
+        m_active = nullptr;
 }
 
 void Application::followFocusWindow(QWindow* window)

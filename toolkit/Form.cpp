@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <cmath>
 
@@ -44,7 +45,11 @@ Form::Form(int clientWidth, int clientHeight, Frame frame, Position position)
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    if (Application* application = Application::instance())
+        application->formDestroyed(this);
+}
 
 void Form::setCaption(const QString& caption)
 {
@@ -59,57 +64,81 @@ void Form::setColour(const QColor& colour)
     setPalette(p);
 }
 
-void Form::Show()
+void Form::setVisible(bool visible)
 {
+    Application* application = Application::instance();
+    if (!visible) {
+        if (!isVisible())
+            return;
+        QWidget::setVisible(false);
+        // A hidden window keeps no pixels: its backing store shrinks to nothing and is sized
+        // and painted anew if the window is shown again. Otherwise each window the quiz has
+        // passed would hold a whole window's worth of memory until the program ends.
+        if (QBackingStore* store = backingStore())
+            store->resize(QSize(0, 0));
+        if (application)
+            application->formHidden(this);
+        return;
+    }
     if (!isVisible()) {
         FormShow();
         placeOnce();
-        show();
+        QWidget::setVisible(true);
     }
     raise();
     activateWindow();
     focusFirstControl();
-    if (Application* application = Application::instance())
+    if (application)
         application->formActivated(this);
 }
 
-void Form::Hide()
-{
-    if (!isVisible())
-        return;
-    hide();
-    // A hidden window keeps no pixels: its backing store shrinks to nothing and is sized
-    // and painted anew if the window is shown again. Otherwise each window the quiz has
-    // passed would hold a whole window's worth of memory until the program ends.
-    if (QBackingStore* store = backingStore())
-        store->resize(QSize(0, 0));
-    if (Application* application = Application::instance())
-        application->formHidden(this);
-}
-
-void Form::Close()
+void Form::closeByProgram()
 {
     Application* application = Application::instance();
     if (application && application->mainForm() == this) {
         application->Terminate();
         return;
     }
-    Hide();
+    hide();
 }
 
 void Form::FormCloseBox()
 {
-    Close();
+    closeByProgram();
 }
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    // The window itself decides what its close box does; Qt must not hide it on its own.
+    // The window itself decides what closing does; Qt must not hide it on its own.
     event->ignore();
+    if (!event->spontaneous()) {
+        closeByProgram();
+        return;
+    }
+    // The desktop's close request: the frame's close box, or the Close command of the
+    // taskbar. It means nothing once the program is ending.
     Application* application = Application::instance();
     if (application && application->isTerminating())
         return;
+    // Qt is still closing this window while the handler runs: a close() the handler makes
+    // on it would be dropped, and would take the native window away. Such a close comes
+    // through the native window first, and is done there as the program's own close.
+    QWindow* native = windowHandle();
+    if (native)
+        native->installEventFilter(this);
     FormCloseBox();
+    if (native)
+        native->removeEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Close) {
+        event->ignore();
+        closeByProgram();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -6,9 +6,9 @@
 
 namespace tk {
 
-// A top-level window of fixed client size, built in code by its constructor. The program
-// shows, hides and closes it through Show, Hide and Close; the toolkit keeps track of which
-// of the program's windows is active and runs FormActivate when that changes.
+// A top-level window of fixed client size, built in code by its constructor. However it is
+// shown, hidden or closed, the window keeps the program's rules: the application tracks
+// which of the program's windows is active and runs FormActivate when that changes.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -27,12 +27,10 @@ public:
     QString caption() const { return windowTitle(); }
     void setColour(const QColor& colour);
 
-    // Shows the window (running FormShow and placing it first, if it is hidden), brings it
-    // to the front and makes it the active window of the program.
-    void Show();
-    void Hide();
-    // Closing the main window ends the program; any other window is hidden.
-    void Close();
+    // Showing runs FormShow and places the window first, if it is hidden; then it brings
+    // the window to the front and makes it the active window of the program. Hiding gives
+    // back the window's pixels and hands the activation back to the window active before.
+    void setVisible(bool visible) override;
 
     virtual void FormShow() {}
     virtual void FormActivate() {}
@@ -43,10 +41,14 @@ public:
     void scaleForDesktop();
 
 protected:
+    // The program's own close (close()) ends the program for the main window and hides any
+    // other; the desktop's close request (the frame's close box) runs FormCloseBox.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void closeByProgram();
     void placeOnce();
     void focusFirstControl();
 

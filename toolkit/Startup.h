@@ -1,5 +1,7 @@
 #pragma once
 
+// The steps of start-up, which the constructor of tk::Application runs in their order.
+
 namespace tk {
 
 // Before the Qt application object exists: records the environment the program was started

@@ -11,7 +11,6 @@
 #include "toolkit/Shell.h"
 #include "toolkit/SystemColors.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -292,8 +291,7 @@ void AboutTest::okAndCloseBoxHideItAndReactivateTheQuizWindow()
     openAbout();
     quiz()->Label7->setText(QStringLiteral("stale"));
     if (closeBox) {
-        QCloseEvent close;
-        QApplication::sendEvent(about(), &close);
+        pressCloseBox(about());
     } else {
         QTest::mouseClick(about()->OKButton, Qt::LeftButton);
     }

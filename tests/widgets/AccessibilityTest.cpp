@@ -143,8 +143,8 @@ void AccessibilityTest::resultsReadTheirControls()
     QFETCH(QString, picture);
     startProgram();
     Score = score;
-    Form15->Show();
-    Form1->Hide();
+    Form15->show();
+    Form1->hide();
     ProgramFixture::settle();
     auto* form = static_cast<TForm15*>(Form15);
 
@@ -178,7 +178,7 @@ void AccessibilityTest::everyWindowNamesWhatItShows()
     startProgram();
     QSet<QString> windowNames;
     for (tk::Form* form : g_program->application().forms()) {
-        form->Show();
+        form->show();
         ProgramFixture::settle();
         const QString windowName = heard(form).name;
         QVERIFY2(!windowName.isEmpty(), qPrintable(form->caption()));
@@ -208,7 +208,7 @@ void AccessibilityTest::everyWindowNamesWhatItShows()
         QVERIFY2(shownAsText, qPrintable(windowName));
         for (tk::RadioButton* option : {question->RadioButton2, question->RadioButton3})
             QCOMPARE(heard(option).description, text);
-        form->Hide();
+        form->hide();
     }
     QCOMPARE(windowNames.size(), 14);
 }

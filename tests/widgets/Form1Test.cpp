@@ -11,9 +11,10 @@
 #include "toolkit/SystemColors.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFontInfo>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -298,8 +299,8 @@ void Form1Test::failingStepOfLaterWindowIsDroppedAndWindowStays()
     for (const auto& row : rows) {
         TForm1* first = startProgram();
         auto* form = static_cast<TForm1*>(*row.window);
-        form->Show();
-        first->Hide();
+        form->show();
+        first->hide();
         ProgramFixture::settle();
 
         StandInForm successor;
@@ -334,9 +335,9 @@ void Form1Test::returnFromProgramWindowRewritesScoreButNotFromOutside()
     ProgramFixture::settle();
     QCOMPARE(form->Label7->text(), QStringLiteral("stale"));
 
-    other.Show();
+    other.show();
     ProgramFixture::settle();
-    other.Hide();
+    other.hide();
     ProgramFixture::settle();
     QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
     QCOMPARE(g_program->application().activeForm(), form);
@@ -352,9 +353,12 @@ void Form1Test::exitAndCloseBoxEndTheProgram()
     }
     {
         TForm1* form = startProgram();
-        QCloseEvent close;
-        QApplication::sendEvent(form, &close);
+        pressCloseBox(form);
         QVERIFY(ProgramFixture::isProgramEnding());
+        // Closed by its own handler while the desktop's request was being handled: the
+        // window is still there, native window and all, until the program ends.
+        QVERIFY(form->isVisible());
+        QVERIFY(form->windowHandle() && form->windowHandle()->handle());
     }
 }
 
@@ -382,6 +386,64 @@ void Form1Test::windowsGoInReverseOrderOfCreation()
     QCOMPARE(seen, expected);
 }
 
+void Form1Test::qtVerbsKeepTheWindowRules()
+{
+    TForm1* form = startProgram();
+    StandInForm other;
+    other.show();
+    QCOMPARE(other.shows, 1);
+    QCOMPARE(other.activations, 1);
+    QCOMPARE(g_program->application().activeForm(), &other);
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    QVERIFY2((other.frameGeometry().center() - centre).manhattanLength() <= 2, "placed in the middle");
+
+    // Shown again while on screen: no second show handler, no second activation.
+    other.show();
+    QCOMPARE(other.shows, 1);
+    QCOMPARE(other.activations, 1);
+
+    form->Label7->setText(QStringLiteral("stale"));
+    other.hide();
+    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
+
+    // The program's close hides a window that is not the main window; the main window's
+    // ends the program and stays.
+    other.show();
+    other.close();
+    QVERIFY(!other.isVisible());
+    QVERIFY(!ProgramFixture::isProgramEnding());
+    QCOMPARE(g_program->application().activeForm(), form);
+    form->close();
+    QVERIFY(ProgramFixture::isProgramEnding());
+    QVERIFY(form->isVisible());
+}
+
+void Form1Test::destroyedWindowLeavesTheApplication()
+{
+    TForm1* form = startProgram();
+    auto* first = new StandInForm;
+    first->show();
+    auto* second = new StandInForm;
+    second->show();
+    delete first;
+    QCOMPARE(g_program->application().activeForm(), second);
+    // The window active before the hidden one is the main window now, not the destroyed one.
+    second->hide();
+    QCOMPARE(g_program->application().activeForm(), form);
+    second->show();
+    delete second;
+    QCOMPARE(g_program->application().activeForm(), nullptr);
+
+    // A window the program made leaves the list; shutdown destroys only the others.
+    tk::Form* const results = Form15;
+    delete results;
+    Form15 = nullptr;
+    const std::vector<tk::Form*>& forms = g_program->application().forms();
+    QCOMPARE(forms.size(), std::size_t(13));
+    QVERIFY(std::find(forms.begin(), forms.end(), results) == forms.end());
+}
+
 void Form1Test::bannerIsDecodedOnceWhenDrawn()
 {
     // The pictures of an earlier program are gone with its windows; start-up decodes the
@@ -397,7 +459,7 @@ void Form1Test::bannerIsDecodedOnceWhenDrawn()
     QCOMPARE(form->Image1->image().size(), QSize(177, 450));
     QCOMPARE(tk::Picture::decodeCount(), after);
     // The next window shows the same banner, decoded once for all of them.
-    Form3->Show();
+    Form3->show();
     Form3->repaint();
     QCOMPARE(tk::Picture::decodeCount(), after);
 }

@@ -24,5 +24,7 @@ private slots:
     void returnFromProgramWindowRewritesScoreButNotFromOutside();
     void exitAndCloseBoxEndTheProgram();
     void windowsGoInReverseOrderOfCreation();
+    void qtVerbsKeepTheWindowRules();
+    void destroyedWindowLeavesTheApplication();
     void bannerIsDecodedOnceWhenDrawn();
 };

@@ -5,21 +5,22 @@
 #include "quiz/Score.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
 
-ProgramFixture::ProgramFixture() : m_application(std::make_unique<tk::Application>())
+ProgramFixture::ProgramFixture() : m_application(*tk::Application::instance())
 {
     Score = 0;
-    createProgramWindows(*m_application);
+    createProgramWindows(m_application);
 }
 
 ProgramFixture::~ProgramFixture()
 {
-    m_application.reset();
+    m_application.destroyForms();
     for (tk::Form** reference : {&Form1, &AboutBox, &Form3, &Form4, &Form5, &Form6, &Form7, &Form8, &Form9, &Form10,
                                  &Form11, &Form12, &Form13, &Form15})
         *reference = nullptr;
@@ -29,7 +30,7 @@ ProgramFixture::~ProgramFixture()
 
 void ProgramFixture::start()
 {
-    application().mainForm()->Show();
+    application().mainForm()->show();
     settle();
 }
 
@@ -48,8 +49,17 @@ StandInForm::StandInForm() : tk::Form(200, 100, Frame::ToolWindow, Position::Des
 {
 }
 
+void pressCloseBox(QWidget* window)
+{
+    // The desktop's request goes to the native window, which hands the widget a
+    // spontaneous close event, as for the window manager's close message.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
 void StandInForm::FormShow()
 {
+    ++shows;
     if (throwOnShow)
         throw std::runtime_error("stand-in failure");
 }

@@ -9,15 +9,19 @@
 #include <functional>
 #include <memory>
 
-// The whole program built in process, as start-up builds it, with the score at 0; the
-// windows are destroyed and the window references cleared again when it goes.
+// The whole program built in process, as start-up builds it, with the score at 0, in the
+// test's one application object; the windows are hidden and destroyed, the last created
+// first, and the window references cleared again when it goes, which leaves the
+// application as new for the next program.
 class ProgramFixture
 {
 public:
     ProgramFixture();
     ~ProgramFixture();
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
 
-    tk::Application& application() { return *m_application; }
+    tk::Application& application() { return m_application; }
 
     // What the event loop does first: show the main window, centred and active.
     void start();
@@ -26,7 +30,7 @@ public:
     static bool isProgramEnding();
 
 private:
-    std::unique_ptr<tk::Application> m_application;
+    tk::Application& m_application;
 };
 
 // A window standing in for one the program has not got yet, or for a step made to fail.
@@ -38,6 +42,7 @@ public:
     void FormShow() override;
     void FormActivate() override;
 
+    int shows = 0;
     int activations = 0;
     bool mainWasVisibleWhenActivated = false;
     bool throwOnShow = false;
@@ -45,6 +50,9 @@ public:
 
 // How many pixels of the widget, as drawn, have exactly this colour.
 int pixelsOfColour(QWidget* widget, const QColor& colour);
+
+// The frame's close box pressed, as the window manager asks for it.
+void pressCloseBox(QWidget* window);
 
 // What a message box said, and how it was dismissed.
 struct MessageSeen

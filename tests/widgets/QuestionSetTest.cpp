@@ -8,7 +8,6 @@
 #include "quiz/Unit3.h"
 #include "toolkit/Display.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTest>
@@ -197,7 +196,7 @@ void QuestionSetTest::everyWindowMatchesItsRows()
     for (const Row& row : rows()) {
         TForm1* form = question(row);
         if (form != Form1) {
-            form->Show();
+            form->show();
             ProgramFixture::settle();
         }
         QCOMPARE(form->focusWidget(), form->BitBtn1);
@@ -321,7 +320,7 @@ void QuestionSetTest::inheritedOptionsKeepTheirMeaning()
     for (const auto& c : cases) {
         startProgram();
         auto* form = static_cast<TForm1*>(*c.window);
-        form->Show();
+        form->show();
         const int before = Score;
         answer(form, c.chosen);
         QCOMPARE(Score - before, c.gain);
@@ -350,8 +349,7 @@ void QuestionSetTest::closeBoxOnALaterWindowEndsTheProgram()
     startProgram();
     answer(static_cast<TForm1*>(Form1), 2);
     QVERIFY(Form3->isVisible());
-    QCloseEvent close;
-    QApplication::sendEvent(Form3, &close);
+    pressCloseBox(Form3);
     QVERIFY(ProgramFixture::isProgramEnding());
 }
 

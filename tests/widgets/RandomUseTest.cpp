@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -279,14 +278,12 @@ private:
 
         actions.push_back({describe(form) + QStringLiteral(": close box"), endingWeight(10), [this, form] {
                                m_model.ended = true;
-                               QCloseEvent close;
-                               QApplication::sendEvent(form, &close);
+                               pressCloseBox(form);
                            }});
         if (m_model.aboutVisible) {
             actions.push_back({QStringLiteral("AboutBox: close box"), 30, [this] {
                                    m_model.aboutVisible = false;
-                                   QCloseEvent close;
-                                   QApplication::sendEvent(about(), &close);
+                                   pressCloseBox(about());
                                }});
         }
         return actions;

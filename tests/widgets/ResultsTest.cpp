@@ -10,7 +10,6 @@
 #include "toolkit/Picture.h"
 #include "toolkit/SystemColors.h"
 
-#include <QCloseEvent>
 #include <QFontInfo>
 #include <QTest>
 
@@ -26,8 +25,8 @@ TForm15* showResults(int score)
     g_program = std::make_unique<ProgramFixture>();
     g_program->start();
     Score = score;
-    Form15->Show();
-    Form1->Hide();
+    Form15->show();
+    Form1->hide();
     ProgramFixture::settle();
     return static_cast<TForm15*>(Form15);
 }
@@ -178,8 +177,7 @@ void ResultsTest::exitAndCloseBoxEndTheProgram()
     QVERIFY(ProgramFixture::isProgramEnding());
 
     form = showResults(8);
-    QCloseEvent close;
-    QApplication::sendEvent(form, &close);
+    pressCloseBox(form);
     QVERIFY(ProgramFixture::isProgramEnding());
 }
 
@@ -192,7 +190,7 @@ void ResultsTest::onlyTheShownPictureIsDecoded()
     const int before = tk::Picture::decodeCount();
 
     Score = 3;
-    Form15->Show();
+    Form15->show();
     Form15->grab();
     Form15->grab();
     // Only the schoolgirl: the banner is shared, the other two pictures are never drawn.
