@@ -1,5 +1,6 @@
 #include "quiz/Unit1.h"
 
+#include "quiz/Chain.h"
 #include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
@@ -14,9 +15,6 @@ const QString questionText =
     QStringLiteral("1. Этот богослов из\u00a0Александрии в\u00a0249\u00a0году написал восемь книг «Против Цельса», "
                    "не\u00a0утративших значения до\u00a0наших дней. Его доказательства божественности Христа "
                    "и\u00a0истинности Боговоплощения приводят в\u00a0своих трудах и\u00a0современные богословы.");
-
-// The windows that ask a question, Form1 and Form3 to Form13.
-constexpr int questionCount = 12;
 
 QFont questionFont()
 {
@@ -79,6 +77,7 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     StaticText1 = new tk::StaticText(Panel2, 16, 8, 385, 113);
     styleQuestionText(StaticText1);
     StaticText1->setText(questionText);
+    setQuestionText(StaticText1);
 
     Label7 = new tk::Label(this, 408, 152, 137, 19);
     Label7->setFont(questionFont());
@@ -102,6 +101,11 @@ void TForm1::styleQuestionText(tk::StaticText* text)
     text->setWordWrap(true);
 }
 
+void TForm1::setQuestionText(tk::StaticText* text)
+{
+    m_questionText = text;
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     describeQuestion();
@@ -110,30 +114,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::describeQuestion()
 {
-    // Later windows may leave StaticText1 empty and put their question into a box of their
-    // own in Panel2: the question is whichever box there holds a text.
-    QString question;
-    for (tk::StaticText* text : Panel2->findChildren<tk::StaticText*>(Qt::FindDirectChildrenOnly)) {
-        if (!text->isHidden() && !text->text().trimmed().isEmpty()) {
-            question = text->text().trimmed();
-            break;
-        }
-    }
+    const QString question = m_questionText ? m_questionText->text().trimmed() : QString();
     for (tk::RadioButton* option : {RadioButton1, RadioButton2, RadioButton3})
         option->setAccessibleDescription(question);
-    if (const int number = questionNumber())
-        setAccessibleName(QStringLiteral("%1, вопрос %2 из %3").arg(Title).arg(number).arg(questionCount));
-}
-
-int TForm1::questionNumber() const
-{
-    const tk::Form* const questions[questionCount] = {Form1, Form3, Form4,  Form5,  Form6,  Form7,
-                                                      Form8, Form9, Form10, Form11, Form12, Form13};
-    for (int i = 0; i < questionCount; ++i) {
-        if (questions[i] == this)
-            return i + 1;
-    }
-    return 0;
+    if (const int number = questionNumber(this))
+        setAccessibleName(
+            QStringLiteral("%1, вопрос %2 из %3").arg(Title).arg(number).arg(static_cast<int>(Chain.size())));
 }
 
 void TForm1::FormActivate()
@@ -159,7 +145,7 @@ void TForm1::BitBtn2Click()
 
 void TForm1::BitBtn3Click()
 {
-    Next(RadioButton1, Form3, Removal::Hide);
+    Next();
 }
 
 void TForm1::FormCloseBox()
@@ -169,8 +155,14 @@ void TForm1::FormCloseBox()
     BitBtn1Click();
 }
 
-void TForm1::Next(tk::RadioButton* correct, tk::Form* successor, Removal removal)
+void TForm1::Next()
 {
+    const ChainStep* step = chainStepOf(this);
+    if (!step)
+        return;
+    tk::RadioButton* const options[] = {RadioButton1, RadioButton2, RadioButton3};
+    tk::RadioButton* correct = options[step->correctOption - 1];
+    tk::Form* successor = successorOf(this);
     try {
         if (!RadioButton1->isChecked() && !RadioButton2->isChecked() && !RadioButton3->isChecked()) {
             tk::MessageBox::show(this, QStringLiteral("Сделай выбор!"));
@@ -180,7 +172,8 @@ void TForm1::Next(tk::RadioButton* correct, tk::Form* successor, Removal removal
             ++Score;
         if (successor)
             successor->show();
-        if (removal == Removal::Hide)
+        // The main window can only hide, since closing it would end the program.
+        if (this == Form1)
             hide();
         else
             close();

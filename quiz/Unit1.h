@@ -34,18 +34,13 @@ public:
     void FormCloseBox() override;
 
 protected:
-    // How a question window leaves the screen after Next: the main window can only hide,
-    // since closing it would end the program.
-    enum class Removal { Hide, Close };
-
-    // The Next step of every question window: refuse without a choice, count a correct
-    // answer, show the successor, then take this window off the screen.
-    void Next(tk::RadioButton* correct, tk::Form* successor, Removal removal);
-
     // The caption every later window has: the title and the site address.
     static QString questionCaption();
     // The look of a question text box, shared by the windows that add their own.
     static void styleQuestionText(tk::StaticText* text);
+    // The box whose text a screen reader gives as the description of every option:
+    // StaticText1 unless a window puts its question elsewhere; nullptr for none.
+    void setQuestionText(tk::StaticText* text);
 
     void showEvent(QShowEvent* event) override;
 
@@ -53,6 +48,10 @@ private:
     // What a screen reader says for the window and its options: the window's place among the
     // questions, and the question text as the description of every option.
     void describeQuestion();
-    // The place of this window among the questions, from 1; 0 for a window that asks none.
-    int questionNumber() const;
+    // The Next step of every question window, after its step in the quiz's chain: refuse
+    // without a choice, count a correct answer, show the successor, then take this window
+    // off the screen.
+    void Next();
+
+    tk::StaticText* m_questionText = nullptr;
 };

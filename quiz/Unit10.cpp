@@ -1,7 +1,5 @@
 #include "quiz/Unit10.h"
 
-#include "quiz/Forms.h"
-
 TForm10::TForm10()
 {
     setCaption(questionCaption());
@@ -17,9 +15,4 @@ TForm10::TForm10()
     RadioButton1->setCaption(QStringLiteral("Поликарп"));
     RadioButton2->setCaption(QStringLiteral("Антоний "));
     RadioButton3->setCaption(QStringLiteral("Онисим"));
-}
-
-void TForm10::BitBtn3Click()
-{
-    Next(RadioButton1, Form11, Removal::Close);
 }

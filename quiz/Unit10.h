@@ -7,5 +7,4 @@ class TForm10 : public TForm1
 {
 public:
     TForm10();
-    void BitBtn3Click() override;
 };

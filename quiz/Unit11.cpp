@@ -1,7 +1,5 @@
 #include "quiz/Unit11.h"
 
-#include "quiz/Forms.h"
-
 TForm11::TForm11()
 {
     setCaption(questionCaption());
@@ -17,9 +15,4 @@ TForm11::TForm11()
     RadioButton1->setCaption(QStringLiteral("Монтан"));
     RadioButton2->setCaption(QStringLiteral("Несторий"));
     RadioButton3->setCaption(QStringLiteral("Аристарх"));
-}
-
-void TForm11::BitBtn3Click()
-{
-    Next(RadioButton2, Form12, Removal::Close);
 }

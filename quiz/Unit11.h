@@ -7,5 +7,4 @@ class TForm11 : public TForm1
 {
 public:
     TForm11();
-    void BitBtn3Click() override;
 };

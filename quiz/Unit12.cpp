@@ -1,7 +1,5 @@
 #include "quiz/Unit12.h"
 
-#include "quiz/Forms.h"
-
 TForm12::TForm12()
 {
     setCaption(questionCaption());
@@ -16,9 +14,4 @@ TForm12::TForm12()
     RadioButton1->setCaption(QStringLiteral("Релятивизм "));
     RadioButton2->setCaption(QStringLiteral("Агностицизм"));
     RadioButton3->setCaption(QStringLiteral("Гностицизм"));
-}
-
-void TForm12::BitBtn3Click()
-{
-    Next(RadioButton3, Form13, Removal::Close);
 }

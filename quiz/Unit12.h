@@ -7,5 +7,4 @@ class TForm12 : public TForm1
 {
 public:
     TForm12();
-    void BitBtn3Click() override;
 };

@@ -1,7 +1,5 @@
 #include "quiz/Unit13.h"
 
-#include "quiz/Forms.h"
-
 TForm13::TForm13()
 {
     setCaption(questionCaption());
@@ -17,9 +15,4 @@ TForm13::TForm13()
     RadioButton1->setCaption(QStringLiteral("Иоанн Златоуст"));
     RadioButton2->setCaption(QStringLiteral("Иероним"));
     RadioButton3->setCaption(QStringLiteral("Василий Великий"));
-}
-
-void TForm13::BitBtn3Click()
-{
-    Next(RadioButton1, Form15, Removal::Close);
 }

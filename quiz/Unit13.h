@@ -7,5 +7,4 @@ class TForm13 : public TForm1
 {
 public:
     TForm13();
-    void BitBtn3Click() override;
 };

@@ -1,7 +1,5 @@
 #include "quiz/Unit3.h"
 
-#include "quiz/Forms.h"
-
 TForm3::TForm3()
 {
     setCaption(questionCaption());
@@ -9,6 +7,7 @@ TForm3::TForm3()
     StaticText1->resize(4, 4);
     StaticText2 = new tk::StaticText(Panel2, 8, 0, 401, 121);
     styleQuestionText(StaticText2);
+    setQuestionText(StaticText2);
     StaticText2->setText(
         QStringLiteral("2. Как называют добавление, которое Западная Церковь в\u00a0VII\u00a0веке внесла в\u00a0Символ "
                        "веры, принятый еще в\u00a0IV\u00a0веке: Святой Дух исходит не\u00a0только от\u00a0Отца, "
@@ -17,9 +16,4 @@ TForm3::TForm3()
     RadioButton1->setCaption(QStringLiteral("Филиокве"));
     RadioButton2->setCaption(QStringLiteral("Целибат"));
     RadioButton3->setCaption(QStringLiteral("Харизматос"));
-}
-
-void TForm3::BitBtn3Click()
-{
-    Next(RadioButton1, Form4, Removal::Close);
 }

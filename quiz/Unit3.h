@@ -9,6 +9,4 @@ public:
     TForm3();
 
     tk::StaticText* StaticText2;
-
-    void BitBtn3Click() override;
 };

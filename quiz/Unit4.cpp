@@ -1,7 +1,5 @@
 #include "quiz/Unit4.h"
 
-#include "quiz/Forms.h"
-
 TForm4::TForm4()
 {
     setCaption(questionCaption());
@@ -14,9 +12,4 @@ TForm4::TForm4()
     RadioButton1->setCaption(QStringLiteral("Пелагий"));
     RadioButton2->setCaption(QStringLiteral("Арий"));
     RadioButton3->setCaption(QStringLiteral("Заратустра"));
-}
-
-void TForm4::BitBtn3Click()
-{
-    Next(RadioButton2, Form5, Removal::Close);
 }

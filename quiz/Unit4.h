@@ -7,5 +7,4 @@ class TForm4 : public TForm3
 {
 public:
     TForm4();
-    void BitBtn3Click() override;
 };

@@ -1,7 +1,5 @@
 #include "quiz/Unit5.h"
 
-#include "quiz/Forms.h"
-
 TForm5::TForm5()
 {
     setCaption(questionCaption());
@@ -13,9 +11,4 @@ TForm5::TForm5()
     RadioButton1->setCaption(QStringLiteral("Анахорет"));
     RadioButton2->setCaption(QStringLiteral("Апостат"));
     RadioButton3->setCaption(QStringLiteral("Целибат"));
-}
-
-void TForm5::BitBtn3Click()
-{
-    Next(RadioButton3, Form6, Removal::Close);
 }

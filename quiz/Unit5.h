@@ -7,5 +7,4 @@ class TForm5 : public TForm1
 {
 public:
     TForm5();
-    void BitBtn3Click() override;
 };

@@ -1,7 +1,5 @@
 #include "quiz/Unit6.h"
 
-#include "quiz/Forms.h"
-
 TForm6::TForm6()
 {
     setCaption(questionCaption());
@@ -16,9 +14,4 @@ TForm6::TForm6()
         "западную богословскую мысль, от\u00a0схоластики до\u00a0Реформации."));
     RadioButton1->setCaption(QStringLiteral("Максимилиан"));
     RadioButton3->setCaption(QStringLiteral("Антоний"));
-}
-
-void TForm6::BitBtn3Click()
-{
-    Next(RadioButton2, Form7, Removal::Close);
 }

@@ -7,5 +7,4 @@ class TForm6 : public TForm1
 {
 public:
     TForm6();
-    void BitBtn3Click() override;
 };

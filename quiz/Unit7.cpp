@@ -1,7 +1,5 @@
 #include "quiz/Unit7.h"
 
-#include "quiz/Forms.h"
-
 TForm7::TForm7()
 {
     setCaption(questionCaption());
@@ -17,9 +15,4 @@ TForm7::TForm7()
     RadioButton1->setCaption(QStringLiteral("Пелагий"));
     RadioButton2->setCaption(QStringLiteral("Нестор"));
     RadioButton3->setCaption(QStringLiteral("Аларих"));
-}
-
-void TForm7::BitBtn3Click()
-{
-    Next(RadioButton1, Form8, Removal::Close);
 }

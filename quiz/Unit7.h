@@ -7,5 +7,4 @@ class TForm7 : public TForm1
 {
 public:
     TForm7();
-    void BitBtn3Click() override;
 };

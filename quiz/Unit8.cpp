@@ -1,7 +1,5 @@
 #include "quiz/Unit8.h"
 
-#include "quiz/Forms.h"
-
 TForm8::TForm8()
 {
     setCaption(questionCaption());
@@ -16,9 +14,4 @@ TForm8::TForm8()
         "и\u00a0в\u00a0аскезе, и\u00a0в\u00a0отношении к\u00a0мученичеству. Кто он?"));
     RadioButton2->setCaption(QStringLiteral("Иустин"));
     RadioButton3->setCaption(QStringLiteral("Тертуллиан"));
-}
-
-void TForm8::BitBtn3Click()
-{
-    Next(RadioButton3, Form9, Removal::Close);
 }

@@ -7,5 +7,4 @@ class TForm8 : public TForm1
 {
 public:
     TForm8();
-    void BitBtn3Click() override;
 };

@@ -1,7 +1,5 @@
 #include "quiz/Unit9.h"
 
-#include "quiz/Forms.h"
-
 TForm9::TForm9()
 {
     setCaption(questionCaption());
@@ -14,9 +12,4 @@ TForm9::TForm9()
     RadioButton1->setCaption(QStringLiteral("Базилика"));
     RadioButton2->setCaption(QStringLiteral("Готика"));
     RadioButton3->setCaption(QStringLiteral("Абсида"));
-}
-
-void TForm9::BitBtn3Click()
-{
-    Next(RadioButton1, Form10, Removal::Close);
 }

@@ -7,5 +7,4 @@ class TForm9 : public TForm1
 {
 public:
     TForm9();
-    void BitBtn3Click() override;
 };

@@ -5,14 +5,55 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/SystemColors.h"
 
+#include <iterator>
+
 namespace {
 
-const QString verdictFor12 =
-    QStringLiteral("Поздравляем! Вы набрали максимальное количество баллов! Вы очень хорошо знаете историю Церкви!");
-const QString verdictFor8To11 =
-    QStringLiteral("Поздравляем! Вы неплохо знаете историю Церкви!  Но надо стремиться к лучшим результатам.");
-const QString verdictFor0To7 = QStringLiteral("К сожалению, Вы набрали очень мало баллов. Но не огорчайтесь, "
-                                              "изучайте историю, и ваши познания будут расти.");
+// The verdicts, each for a range of scores: its text and its picture, each in its own box.
+// Every score from 0 to 12 falls in exactly one range.
+struct Verdict
+{
+    int lowest;
+    int highest;
+    QRect textPlace;
+    Qt::Alignment alignment;
+    const char* text;
+    QRect picturePlace;
+    const char* resource;
+    const char* pictureName;
+    const char* pictureDescription;
+};
+
+const Verdict verdicts[] = {
+    {12,
+     12,
+     {288, 144, 321, 65},
+     Qt::AlignHCenter,
+     "Поздравляем! Вы набрали максимальное количество баллов! Вы очень хорошо знаете историю Церкви!",
+     {352, 232, 201, 217},
+     ":/assets/clergyman.jpg",
+     "Священник с книгой",
+     "Священник в рясе и шляпе сидит на скамейке и читает красную книгу"},
+    {8,
+     11,
+     {296, 144, 321, 81},
+     Qt::AlignLeft,
+     "Поздравляем! Вы неплохо знаете историю Церкви!  Но надо стремиться к лучшим результатам.",
+     {352, 248, 209, 201},
+     ":/assets/graduate.jpg",
+     "Выпускник",
+     "Выпускник в мантии с дипломом в руке подбрасывает шапочку"},
+    {0,
+     7,
+     {296, 144, 321, 81},
+     Qt::AlignHCenter,
+     "К сожалению, Вы набрали очень мало баллов. Но не огорчайтесь, изучайте историю, и ваши познания будут расти.",
+     {352, 248, 209, 201},
+     ":/assets/schoolgirl.jpg",
+     "Школьница у доски",
+     "Школьница пишет букву «А» на зелёной доске"},
+};
+constexpr int verdictCount = std::size(verdicts);
 
 tk::Label* makeScoreLine(QWidget* parent, QRect place)
 {
@@ -22,25 +63,26 @@ tk::Label* makeScoreLine(QWidget* parent, QRect place)
     return label;
 }
 
-tk::StaticText* makeVerdict(QWidget* parent, QRect place, Qt::Alignment alignment, const QString& text)
+tk::StaticText* makeVerdictText(QWidget* parent, const Verdict& row)
 {
+    const QRect place = row.textPlace;
     auto* verdict = new tk::StaticText(parent, place.x(), place.y(), place.width(), place.height());
     verdict->setFont(tk::makeFont(QStringLiteral("Times New Roman"), 16, true));
     verdict->setTextColour(tk::navy);
     verdict->setWordWrap(true);
-    verdict->setAlignment(alignment | Qt::AlignTop);
-    verdict->setText(text);
+    verdict->setAlignment(row.alignment | Qt::AlignTop);
+    verdict->setText(QString::fromUtf8(row.text));
     verdict->hide();
     return verdict;
 }
 
-tk::PictureBox* makePicture(QWidget* parent, QRect place, const char* resource, const QString& name,
-                            const QString& description)
+tk::PictureBox* makeVerdictPicture(QWidget* parent, const Verdict& row)
 {
+    const QRect place = row.picturePlace;
     auto* picture = new tk::PictureBox(parent, place.x(), place.y(), place.width(), place.height());
-    picture->setPicture(tk::Picture::fromResource(QLatin1String(resource)));
-    picture->setAccessibleName(name);
-    picture->setAccessibleDescription(description);
+    picture->setPicture(tk::Picture::fromResource(QLatin1String(row.resource)));
+    picture->setAccessibleName(QString::fromUtf8(row.pictureName));
+    picture->setAccessibleDescription(QString::fromUtf8(row.pictureDescription));
     picture->hide();
     return picture;
 }
@@ -54,6 +96,7 @@ TForm15::TForm15()
     Label7->setGeometry(280, Label7->y(), 1, Label7->height());
     Label7->hide();
     StaticText1->hide();
+    setQuestionText(nullptr);
     for (tk::RadioButton* option : {RadioButton1, RadioButton2, RadioButton3}) {
         option->setCaption(QString());
         option->hide();
@@ -65,32 +108,26 @@ TForm15::TForm15()
     Label5->setAutoSize(true);
     Label4 = makeScoreLine(Panel2, {176, 23, 201, 26});
     Label4->setAccessibleDescription(QStringLiteral("Набрано баллов"));
-    StaticText2 = makeVerdict(this, {288, 144, 321, 65}, Qt::AlignHCenter, verdictFor12);
-    StaticText3 = makeVerdict(this, {296, 144, 321, 81}, Qt::AlignLeft, verdictFor8To11);
-    StaticText4 = makeVerdict(this, {296, 144, 321, 81}, Qt::AlignHCenter, verdictFor0To7);
-    Image2 = makePicture(this, {352, 232, 201, 217}, ":/assets/clergyman.jpg", QStringLiteral("Священник с книгой"),
-                         QStringLiteral("Священник в рясе и шляпе сидит на скамейке и читает красную книгу"));
-    Image3 = makePicture(this, {352, 248, 209, 201}, ":/assets/graduate.jpg", QStringLiteral("Выпускник"),
-                         QStringLiteral("Выпускник в мантии с дипломом в руке подбрасывает шапочку"));
-    Image4 = makePicture(this, {352, 248, 209, 201}, ":/assets/schoolgirl.jpg", QStringLiteral("Школьница у доски"),
-                         QStringLiteral("Школьница пишет букву «А» на зелёной доске"));
+    // All texts first, then all pictures: the order the windows' controls are made in.
+    tk::StaticText** texts[verdictCount] = {&StaticText2, &StaticText3, &StaticText4};
+    tk::PictureBox** pictures[verdictCount] = {&Image2, &Image3, &Image4};
+    for (int i = 0; i < verdictCount; ++i)
+        *texts[i] = makeVerdictText(this, verdicts[i]);
+    for (int i = 0; i < verdictCount; ++i)
+        *pictures[i] = makeVerdictPicture(this, verdicts[i]);
 }
 
 void TForm15::FormShow()
 {
     // Shows the verdict and the picture for the score; it never hides anything.
-    if (Score == 12)
-        StaticText2->show();
-    if (Score >= 8 && Score < 12)
-        StaticText3->show();
-    if (Score < 8)
-        StaticText4->show();
-    if (Score == 12)
-        Image2->show();
-    if (Score >= 8 && Score < 12)
-        Image3->show();
-    if (Score < 8)
-        Image4->show();
+    tk::StaticText* const texts[verdictCount] = {StaticText2, StaticText3, StaticText4};
+    tk::PictureBox* const pictures[verdictCount] = {Image2, Image3, Image4};
+    for (int i = 0; i < verdictCount; ++i) {
+        if (Score >= verdicts[i].lowest && Score <= verdicts[i].highest) {
+            texts[i]->show();
+            pictures[i]->show();
+        }
+    }
 }
 
 void TForm15::FormActivate()
