@@ -1,5 +1,7 @@
 #include "toolkit/Button.h"
 
+#include "toolkit/Palette.h"
+
 #include <QKeyEvent>
 
 namespace tk {
@@ -19,9 +21,7 @@ void Button::setCaption(const QString& caption)
 
 void Button::setTextColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, colour);
-    setPalette(p);
+    setPaletteColour(this, {QPalette::ButtonText}, colour);
 }
 
 void Button::setWindowDefault(bool on)

@@ -31,15 +31,6 @@ bool isInstalled(const QString& face)
 
 } // namespace
 
-void installFontSubstitutions()
-{
-    for (const Substitution& s : substitutions) {
-        const QString requested = QString::fromLatin1(s.requested);
-        if (!isInstalled(requested))
-            QFont::insertSubstitution(requested, QString::fromLatin1(s.installed));
-    }
-}
-
 QString substituteFace(const QString& face)
 {
     if (isInstalled(face))

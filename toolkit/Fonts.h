@@ -5,15 +5,15 @@
 
 namespace tk {
 
-// Faces are asked for by name. Where a named face is not installed, a fixed table maps it
-// to a face that Debian packages and that covers Cyrillic:
+// Faces are asked for by name, and every font the windows use is made by makeFont. Where a
+// named face is not installed, a fixed table maps it to a face that Debian packages and that
+// covers Cyrillic:
 //   "Times New Roman" -> "Liberation Serif" (metric-compatible)
 //   "MS Sans Serif"   -> "Liberation Sans" (metric-compatible with Arial, the nearest
 //                        widespread face to the classic dialog face; fontconfig alone would
 //                        pick the much wider DejaVu Sans)
 //   "SkazkaForSerge"  -> "TriodPostnaja" (a decorative face after old Church Slavonic
 //                        print that stays legible at 16 px)
-void installFontSubstitutions();
 
 // The face that draws text asked for in `face`: the face itself where it is installed.
 QString substituteFace(const QString& face);

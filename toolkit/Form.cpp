@@ -6,6 +6,7 @@
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Scaling.h"
 
 #include <QBackingStore>
@@ -59,9 +60,7 @@ void Form::setCaption(const QString& caption)
 
 void Form::setColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    setPaletteColour(this, {QPalette::Window}, colour);
 }
 
 void Form::setVisible(bool visible)

@@ -1,5 +1,7 @@
 #include "toolkit/Panel.h"
 
+#include "toolkit/Palette.h"
+
 #include <QPainter>
 
 namespace tk {
@@ -32,9 +34,7 @@ Panel::Panel(QWidget* parent, int left, int top, int width, int height) : QWidge
 
 void Panel::setColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    setPaletteColour(this, {QPalette::Window}, colour);
 }
 
 QColor Panel::colour() const

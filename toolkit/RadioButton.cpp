@@ -1,5 +1,7 @@
 #include "toolkit/RadioButton.h"
 
+#include "toolkit/Palette.h"
+
 namespace tk {
 
 RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int height) : QRadioButton(parent)
@@ -18,10 +20,7 @@ void RadioButton::setCaption(const QString& caption)
 
 void RadioButton::setTextColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    setPalette(p);
+    setPaletteColour(this, {QPalette::WindowText, QPalette::ButtonText}, colour);
 }
 
 bool RadioButton::hitButton(const QPoint& pos) const

@@ -2,7 +2,6 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Display.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Shell.h"
 
 #include <QApplication>
@@ -168,7 +167,6 @@ void configureApplication()
         QApplication::setPalette(style->standardPalette());
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    installFontSubstitutions();
     installAccessibleRoles();
 }
 

@@ -45,7 +45,7 @@ QRect byRule(const QRect& r, double f)
 // F: the height of "0" in the window default font grown by dpi/96, over its height at 96 dpi.
 double factorFor(double dpi)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(tk::substituteFace(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(11);
     const int at96 = QFontMetrics(font).height();
     font.setPixelSize(byRule(11, dpi / 96.0));
@@ -257,9 +257,6 @@ void DpiTest::missingFacesAreSubstitutedWithCyrillicFaces()
     const bool installed = QFontDatabase::hasFamily(requested);
     const QString drawn = installed ? requested : substitute;
     QCOMPARE(tk::substituteFace(requested), drawn);
-    const QStringList substitutes = QFont::substitutes(requested);
-    QCOMPARE(substitutes.size(), installed ? 0 : 1);
-    QVERIFY(installed || substitutes.front().compare(substitute, Qt::CaseInsensitive) == 0);
     QCOMPARE(tk::substituteFace(substitute), substitute);
 
     for (const int pixels : {11, 16, 27}) {
