@@ -1,7 +1,7 @@
 #include "toolkit/Application.h"
 
-#include "toolkit/Display.h"
 #include "toolkit/Form.h"
+#include "toolkit/FrameExtents.h"
 #include "toolkit/InputFilter.h"
 #include "toolkit/Startup.h"
 

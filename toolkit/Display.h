@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QMargins>
 #include <QRect>
-
-class QWidget;
 
 namespace tk {
 
@@ -24,15 +21,5 @@ void setLogicalDpi(double dpi); // 0 returns to the real desktop's value
 // The whole desktop, from its origin to the far corner of the furthest screen.
 QRect desktopRect();
 QRect primaryScreenRect();
-
-// The window manager's frame around a top-level window that is about to be shown for the
-// first time, so it can be centred by its outer size before it appears. The frame the
-// window manager gave a window of the same kind; for the first of its kind, asks the
-// window manager where it can (nothing known and no answer gives no frame).
-QMargins expectedFrameMargins(QWidget* window);
-
-// Sends the window manager the question about the window's frame now, so that its answer
-// can arrive while the program does other work before the window is first shown.
-void askFrameMarginsEarly(QWidget* window);
 
 } // namespace tk

@@ -5,6 +5,7 @@
 #include "toolkit/Centring.h"
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/FrameExtents.h"
 #include "toolkit/Label.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Scaling.h"

@@ -2,6 +2,7 @@
 
 #include "toolkit/Centring.h"
 #include "toolkit/Display.h"
+#include "toolkit/FrameExtents.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
