@@ -17,8 +17,7 @@ import statistics
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession, build_site_address, missing_tools  # noqa: E402
+from harness.xsession import XSession, build_site_address, missing_tools
 
 FIRST_CAPTION = None  # from the SITE_ADDRESS of the build measured
 LATER_CAPTION = None

@@ -19,11 +19,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession, build_site_address, missing_tools  # noqa: E402
+from harness.expectations import CORRECT, OPTION_TOPS
+from harness.xsession import XSession, build_site_address, missing_tools
 
-CORRECT = [1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1]
-OPTION_TOPS = [240, 332, 424]
 NEXT = (612, 484)
 ABOUT = (88, 484)
 

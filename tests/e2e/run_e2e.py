@@ -9,16 +9,14 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, missing_tools, read_ppm  # noqa: E402
+from harness.expectations import CORRECT, OPTION_TOPS
+from harness.xsession import XSession, missing_tools, read_ppm
 
 PROGRAM = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 SITE = None  # the build's SITE_ADDRESS, the second argument
 FIRST_CAPTION = None
 LATER_CAPTION = None
-CORRECT = [1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1]
-OPTION_TOPS = [240, 332, 424]
 
 
 def centred(area, size):

@@ -12,8 +12,7 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, missing_tools, read_ppm  # noqa: E402
+from harness.xsession import XSession, missing_tools, read_ppm
 
 ARGS = None
 

@@ -1,5 +1,5 @@
 """Finds a window's panels, buttons and pictures in a screenshot of its client area and
-compares them with the window's layout table at a scale factor.
+compares them with the window's layout in the tests' table at a scale factor.
 
 Panels are found by their colour, buttons as the block of non-panel pixels their classic
 bevel makes on the panel that holds them, pictures by their decoded pixels. Every place in
@@ -16,42 +16,14 @@ import subprocess
 import sys
 from collections import deque
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import xsession  # noqa: E402
+from harness import expectations, xsession
 
-SKY_BLUE = (166, 202, 240)
-WINDOW_GREY = (192, 192, 192)
-
-# name: (parent, place at 96 dpi, what is there). Parents come before their children.
-FORM1 = {
-    "client": (None, (0, 0, 679, 505), WINDOW_GREY),
-    "Panel1": ("client", (24, 0, 209, 505), SKY_BLUE),
-    "Panel2": ("client", (248, 8, 417, 129), SKY_BLUE),
-    "BitBtn1": ("Panel1", (128, 472, 75, 25), "button"),
-    "BitBtn2": ("Panel1", (8, 472, 113, 25), "button"),
-    "BitBtn3": ("client", (568, 472, 89, 25), "button"),
-    "Image1": ("Panel1", (16, 8, 177, 449), "banner.jpg"),
-}
-
-RESULTS = {
-    "client": (None, (0, 0, 679, 505), WINDOW_GREY),
-    "Panel1": ("client", (24, 0, 209, 505), SKY_BLUE),
-    "Panel2": ("client", (248, 8, 417, 129), SKY_BLUE),
-    "BitBtn1": ("Panel1", (128, 472, 75, 25), "button"),
-    "BitBtn2": ("Panel1", (8, 472, 113, 25), "button"),
-    "Image1": ("Panel1", (16, 8, 177, 449), "banner.jpg"),
-    "Image4": ("client", (352, 248, 209, 201), "schoolgirl.jpg"),  # the verdict for 0 to 7
-}
-
-# The About window: its client and its panel share one colour; the panel is told apart by
-# its two raised bevels.
-ABOUT = {
-    "client": (None, (0, 0, 363, 519), SKY_BLUE),
-    "Panel1": ("client", (8, 8, 345, 465), ("raised", SKY_BLUE)),
-    "Image1": ("Panel1", (47, 12, 250, 41), "logo.jpg"),
-    "BitBtn1": ("Panel1", (76, 429, 193, 25), "button"),
-    "OKButton": ("client", (143, 484, 75, 25), "button"),
-}
+# name: (parent, place at 96 dpi, what is there), from the tests' table. Parents come before
+# their children. The About window's client and its panel share one colour; the panel is
+# told apart by its two raised bevels.
+FORM1 = expectations.layout("Form1")
+RESULTS = expectations.layout("Form15")  # with the verdict for 0 to 7
+ABOUT = expectations.layout("AboutBox")
 
 TABLES = {"form1": FORM1, "results": RESULTS, "about": ABOUT}
 

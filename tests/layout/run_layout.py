@@ -13,10 +13,10 @@ import sys
 import time
 import unittest
 
+import layout_check
+from harness.xsession import XSession, missing_tools
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-from xsession import XSession, missing_tools  # noqa: E402
-import layout_check  # noqa: E402
 
 PROGRAM = None
 FONT_HEIGHTS = None

@@ -1,5 +1,6 @@
 #include "AboutTest.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
@@ -79,25 +80,14 @@ void AboutTest::layoutAndTexts()
     QCOMPARE(box->size(), QSize(363, 519));
     QCOMPARE(box->caption(), QStringLiteral("О программе"));
     QCOMPARE(box->palette().color(QPalette::Window), QColor(166, 202, 240));
-    const struct
-    {
-        QWidget* control;
-        QWidget* parent;
-        QRect place;
-    } table[] = {
-        {box->Panel1, box, {8, 8, 345, 465}},
-        {box->Image1, box->Panel1, {47, 12, 250, 41}},
-        {box->Label1, box->Panel1, {64, 114, 216, 39}},
-        {box->Image2, box->Panel1, {164, 168, 16, 16}},
-        {box->StaticText1, box->Panel1, {56, 199, 233, 33}},
-        {box->StaticText2, box->Panel1, {73, 241, 199, 89}},
-        {box->StaticText3, box->Panel1, {72, 342, 201, 83}},
-        {box->BitBtn1, box->Panel1, {76, 429, 193, 25}},
-        {box->OKButton, box, {143, 484, 75, 25}},
-    };
-    for (const auto& row : table) {
-        QCOMPARE(row.control->parentWidget(), row.parent);
-        QCOMPARE(row.control->geometry(), row.place);
+    for (const expectations::Place& row : expectations::layout(QStringLiteral("AboutBox"))) {
+        QWidget* control = expectations::control(box, row.name);
+        if (row.name == QLatin1String("client")) {
+            QCOMPARE(control->size(), row.place.size());
+            continue;
+        }
+        QCOMPARE(control->parentWidget(), expectations::control(box, row.parent));
+        QCOMPARE(control->geometry(), row.place);
     }
     // Sized to its text, keeping its left edge.
     QCOMPARE(box->ProductName->pos(), QPoint(104, 75));

@@ -1,5 +1,6 @@
 #include "DpiTest.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
@@ -61,26 +62,25 @@ QSize fitted(const tk::Label* label, int wrap)
     return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
 }
 
-struct Place
-{
-    QWidget* control;
-    QRect at96;
-};
-
 struct OwnFont
 {
     QWidget* control;
     int pixelsAt96;
 };
 
-void checkWindow(tk::Form* form, QSize clientAt96, std::initializer_list<Place> places,
-                 std::initializer_list<OwnFont> fonts, double f, double dpi)
+// Every control of the window's layout in the tests' table, and the window's client, at
+// their places grown by `f`.
+void checkWindow(tk::Form* form, const QString& window, std::initializer_list<OwnFont> fonts, double f, double dpi)
 {
-    QCOMPARE(form->size(), QSize(byRule(clientAt96.width(), f), byRule(clientAt96.height(), f)));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->font().pixelSize(), byRule(11, dpi / 96.0));
-    for (const Place& place : places)
-        QCOMPARE(place.control->geometry(), byRule(place.at96, f));
+    for (const expectations::Place& row : expectations::layout(window)) {
+        if (row.name == QLatin1String("client")) {
+            QCOMPARE(form->size(), QSize(byRule(row.place.width(), f), byRule(row.place.height(), f)));
+            continue;
+        }
+        QCOMPARE(expectations::control(form, row.name)->geometry(), byRule(row.place, f));
+    }
     for (const OwnFont& own : fonts) {
         QCOMPARE(own.control->font().pixelSize(), byRule(own.pixelsAt96, f));
         QCOMPARE(QFontInfo(own.control->font()).pixelSize(), byRule(own.pixelsAt96, f));
@@ -143,18 +143,7 @@ void DpiTest::windowsScaleByTheirDefaultFont()
         QVERIFY(f > 1.0);
 
     auto* form1 = static_cast<TForm1*>(Form1);
-    checkWindow(form1, {679, 505},
-                {{form1->Panel1, {24, 0, 209, 505}},
-                 {form1->Image1, {16, 8, 177, 449}},
-                 {form1->BitBtn1, {128, 472, 75, 25}},
-                 {form1->BitBtn2, {8, 472, 113, 25}},
-                 {form1->Panel2, {248, 8, 417, 129}},
-                 {form1->StaticText1, {16, 8, 385, 113}},
-                 {form1->Label7, {408, 152, 137, 19}},
-                 {form1->RadioButton1, {248, 240, 377, 17}},
-                 {form1->RadioButton2, {248, 332, 385, 17}},
-                 {form1->RadioButton3, {248, 424, 393, 17}},
-                 {form1->BitBtn3, {568, 472, 89, 25}}},
+    checkWindow(form1, QStringLiteral("Form1"),
                 {{form1->StaticText1, 16},
                  {form1->Label7, 16},
                  {form1->RadioButton2, 16},
@@ -166,29 +155,13 @@ void DpiTest::windowsScaleByTheirDefaultFont()
 
     // The results window scales its hidden controls as well.
     auto* form15 = static_cast<TForm15*>(Form15);
-    checkWindow(form15, {679, 505},
-                {{form15->Panel2, {248, 8, 417, 129}},
-                 {form15->Label4, {176, 23, 201, 26}},
-                 {form15->Label7, {280, 152, 1, 19}},
-                 {form15->StaticText2, {288, 144, 321, 65}},
-                 {form15->StaticText3, {296, 144, 321, 81}},
-                 {form15->Image2, {352, 232, 201, 217}},
-                 {form15->Image4, {352, 248, 209, 201}},
-                 {form15->BitBtn3, {568, 472, 89, 25}}},
+    checkWindow(form15, QStringLiteral("Form15"),
                 {{form15->Label5, 27}, {form15->Label4, 27}, {form15->StaticText4, 16}}, f, dpi);
     QVERIFY(!form15->StaticText2->isVisible() && !form15->Image2->isVisible());
     checkRefitted(form15->Label5, {24, 24, 142, 31}, f);
 
     auto* about = static_cast<TAboutBox*>(AboutBox);
-    checkWindow(about, {363, 519},
-                {{about->Panel1, {8, 8, 345, 465}},
-                 {about->Image1, {47, 12, 250, 41}},
-                 {about->Label1, {64, 114, 216, 39}},
-                 {about->Image2, {164, 168, 16, 16}},
-                 {about->StaticText1, {56, 199, 233, 33}},
-                 {about->StaticText3, {72, 342, 201, 83}},
-                 {about->BitBtn1, {76, 429, 193, 25}},
-                 {about->OKButton, {143, 484, 75, 25}}},
+    checkWindow(about, QStringLiteral("AboutBox"),
                 {{about->ProductName, 19}, {about->Label1, 11}, {about->StaticText2, 13}, {about->BitBtn1, 13}}, f,
                 dpi);
     checkRefitted(about->ProductName, {104, 75, 133, 21}, f);

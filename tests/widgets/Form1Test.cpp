@@ -1,5 +1,6 @@
 #include "Form1Test.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "quiz/Forms.h"
@@ -81,37 +82,29 @@ void Form1Test::cleanup()
 void Form1Test::layoutMatchesItsTable()
 {
     TForm1* form = startProgram();
-    QCOMPARE(form->size(), QSize(679, 505));
-    const struct
-    {
-        QWidget* control;
-        QWidget* parent;
-        QRect place;
-    } table[] = {
-        {form->Panel1, form, {24, 0, 209, 505}},           {form->Image1, form->Panel1, {16, 8, 177, 449}},
-        {form->BitBtn1, form->Panel1, {128, 472, 75, 25}}, {form->BitBtn2, form->Panel1, {8, 472, 113, 25}},
-        {form->Panel2, form, {248, 8, 417, 129}},          {form->StaticText1, form->Panel2, {16, 8, 385, 113}},
-        {form->Label7, form, {408, 152, 137, 19}},         {form->RadioButton1, form, {248, 240, 377, 17}},
-        {form->RadioButton2, form, {248, 332, 385, 17}},   {form->RadioButton3, form, {248, 424, 393, 17}},
-        {form->BitBtn3, form, {568, 472, 89, 25}},
-    };
-    for (const auto& row : table) {
-        QCOMPARE(row.control->parentWidget(), row.parent);
-        QCOMPARE(row.control->geometry(), row.place);
-        QVERIFY(row.control->isVisible());
+    for (const expectations::Place& row : expectations::layout(QStringLiteral("Form1"))) {
+        QWidget* control = expectations::control(form, row.name);
+        if (row.name == QLatin1String("client")) {
+            QCOMPARE(control->size(), row.place.size());
+            continue;
+        }
+        QCOMPARE(control->parentWidget(), expectations::control(form, row.parent));
+        QCOMPARE(control->geometry(), row.place);
+        QVERIFY(control->isVisible());
     }
-    QCOMPARE(form->RadioButton1->caption(), QStringLiteral("Ориген"));
-    QCOMPARE(form->RadioButton2->caption(), QStringLiteral("Августин"));
-    QCOMPARE(form->RadioButton3->caption(), QStringLiteral("Климент"));
+    const expectations::Question& first = expectations::chain().front();
+    QCOMPARE(form->RadioButton1->caption(), first.options[0]);
+    QCOMPARE(form->RadioButton2->caption(), first.options[1]);
+    QCOMPARE(form->RadioButton3->caption(), first.options[2]);
     QCOMPARE(form->BitBtn1->caption(), QStringLiteral("Выход"));
     QCOMPARE(form->BitBtn2->caption(), QStringLiteral("О программе"));
     QCOMPARE(form->BitBtn3->caption(), QStringLiteral("Дальше"));
     QVERIFY(!form->RadioButton1->isChecked() && !form->RadioButton2->isChecked() && !form->RadioButton3->isChecked());
 
     const QString text = form->StaticText1->text();
-    QVERIFY(text.startsWith(QStringLiteral("1. ")));
-    QCOMPARE(text.toUcs4().size(), 235);
-    QVERIFY(!text.contains(QStringLiteral("Ориген")));
+    QVERIFY(text.startsWith(first.opening));
+    QCOMPARE(text.toUcs4().size(), first.length);
+    QVERIFY(!text.contains(first.options[first.correct - 1]));
 }
 
 void Form1Test::captionColoursAndFonts()
@@ -289,14 +282,16 @@ void Form1Test::failingStepIsDroppedAndWindowStays()
 void Form1Test::failingStepOfLaterWindowIsDroppedAndWindowStays()
 {
     // Later windows close themselves instead of hiding; a failing successor must stop that too.
-    const struct
-    {
-        const char* name;
-        tk::Form** window;
-        tk::Form** successor;
-        int correct;
-    } rows[] = {{"Form3", &Form3, &Form4, 1}, {"Form5", &Form5, &Form6, 3}, {"Form13", &Form13, &Form15, 1}};
-    for (const auto& row : rows) {
+    // The second, the fourth and the last question, from the tests' table.
+    for (const std::size_t position : {std::size_t(1), std::size_t(3), expectations::chain().size() - 1}) {
+        const expectations::Question& question = expectations::chain()[position];
+        const struct
+        {
+            QByteArray name;
+            tk::Form** window;
+            tk::Form** successor;
+            int correct;
+        } row{question.name.toUtf8(), question.window, expectations::successor(position), question.correct};
         TForm1* first = startProgram();
         auto* form = static_cast<TForm1*>(*row.window);
         form->show();
@@ -312,12 +307,12 @@ void Form1Test::failingStepOfLaterWindowIsDroppedAndWindowStays()
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
         *row.successor = real;
 
-        QVERIFY2(Score == 1, row.name);
-        QVERIFY2(form->isVisible(), row.name);
-        QVERIFY2(!successor.isVisible(), row.name);
-        QVERIFY2(options[row.correct - 1]->isChecked(), row.name);
-        QVERIFY2(!ProgramFixture::isProgramEnding(), row.name);
-        QVERIFY2(g_program->application().activeForm() == form, row.name);
+        QVERIFY2(Score == 1, row.name.constData());
+        QVERIFY2(form->isVisible(), row.name.constData());
+        QVERIFY2(!successor.isVisible(), row.name.constData());
+        QVERIFY2(options[row.correct - 1]->isChecked(), row.name.constData());
+        QVERIFY2(!ProgramFixture::isProgramEnding(), row.name.constData());
+        QVERIFY2(g_program->application().activeForm() == form, row.name.constData());
     }
 }
 

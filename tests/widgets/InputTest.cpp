@@ -1,5 +1,6 @@
 #include "InputTest.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
@@ -28,10 +29,6 @@ bool countShellCall(QWidget*, const QString&)
     ++g_shellCalls;
     return true;
 }
-
-tk::Form** const questions[] = {&Form1, &Form3, &Form4,  &Form5,  &Form6,  &Form7,
-                                &Form8, &Form9, &Form10, &Form11, &Form12, &Form13};
-const int correctOptions[] = {1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1};
 
 TForm1* form1()
 {
@@ -154,9 +151,9 @@ void InputTest::nextPressedTwiceCountsEachAnswerOnce()
     QFETCH(bool, byKey);
     int expected = 0;
     for (int i = 0; i < 12; ++i) {
-        auto* form = static_cast<TForm1*>(*questions[i]);
+        auto* form = static_cast<TForm1*>(*expectations::chain()[i].window);
         QVERIFY(form->isVisible());
-        const int correct = correctOptions[i];
+        const int correct = expectations::chain()[i].correct;
         choose(option(form, rightAnswers[i] ? correct : correct % 3 + 1));
         expected += rightAnswers[i] ? 1 : 0;
         if (byKey) {

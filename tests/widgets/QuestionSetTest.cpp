@@ -1,5 +1,6 @@
 #include "QuestionSetTest.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "quiz/Forms.h"
@@ -19,50 +20,12 @@ namespace {
 
 std::unique_ptr<ProgramFixture> g_program;
 
-struct Row
-{
-    tk::Form** window;
-    const char* opening;
-    int length;
-    QStringList options;
-    int correct;
-    QRect box;
-    QRect panel;
-    int labelTop;
-};
+using Row = expectations::Question;
 
-// One row per question window, as the windows are meant to be.
+// One row per question window, as the windows are meant to be: the tests' table.
 const std::vector<Row>& rows()
 {
-    static const std::vector<Row> table{
-        {&Form1, "1. ", 235, {"Ориген", "Августин", "Климент"}, 1, {16, 8, 385, 113}, {248, 8, 417, 129}, 152},
-        {&Form3, "2. ", 293, {"Филиокве", "Целибат", "Харизматос"}, 1, {8, 0, 401, 121}, {248, 8, 417, 129}, 152},
-        {&Form4, "3. ", 229, {"Пелагий", "Арий", "Заратустра"}, 2, {8, 8, 393, 113}, {248, 8, 417, 129}, 152},
-        {&Form5, "4.", 182, {"Анахорет", "Апостат", "Целибат"}, 3, {16, 8, 385, 89}, {248, 8, 417, 129}, 152},
-        {&Form6, "5.", 366, {"Максимилиан", "Августин", "Антоний"}, 2, {8, 8, 409, 161}, {248, 0, 417, 177}, 192},
-        {&Form7, "6. ", 335, {"Пелагий", "Нестор", "Аларих"}, 1, {8, 0, 401, 161}, {248, 8, 417, 161}, 200},
-        {&Form8, "7. ", 352, {"Ориген", "Иустин", "Тертуллиан"}, 3, {8, 0, 401, 137}, {248, 8, 409, 145}, 160},
-        {&Form9, "8. ", 281, {"Базилика", "Готика", "Абсида"}, 1, {8, 8, 401, 121}, {248, 8, 417, 129}, 152},
-        {&Form10, "9. ", 382, {"Поликарп", "Антоний ", "Онисим"}, 1, {8, 0, 401, 153}, {248, 8, 417, 161}, 184},
-        {&Form11, "10. ", 319, {"Монтан", "Несторий", "Аристарх"}, 2, {8, 8, 409, 153}, {248, 8, 417, 161}, 184},
-        {&Form12,
-         "11. ",
-         273,
-         {"Релятивизм ", "Агностицизм", "Гностицизм"},
-         3,
-         {16, 8, 393, 121},
-         {248, 8, 417, 137},
-         160},
-        {&Form13,
-         "12.",
-         356,
-         {"Иоанн Златоуст", "Иероним", "Василий Великий"},
-         1,
-         {8, 8, 409, 153},
-         {248, 8, 417, 169},
-         192},
-    };
-    return table;
+    return expectations::chain();
 }
 
 // Hand-written stems of each question's answer, question 1 first. A text gives its answer
@@ -160,9 +123,9 @@ void QuestionSetTest::everyWindowMatchesItsRows()
     for (const Row& row : rows()) {
         TForm1* form = question(row);
         QVERIFY(form);
-        const QByteArray where = row.opening;
+        const QByteArray where = row.opening.toUtf8();
         tk::StaticText* text = questionText(form);
-        QVERIFY2(text->text().startsWith(QString::fromUtf8(row.opening)), where);
+        QVERIFY2(text->text().startsWith(row.opening), where);
         QCOMPARE(text->text().toUcs4().size(), row.length);
         const QStringList& stems = answerStems[&row - rows().data()];
         QVERIFY2(row.options[row.correct - 1].startsWith(stems.front(), Qt::CaseInsensitive), where);
@@ -177,7 +140,8 @@ void QuestionSetTest::everyWindowMatchesItsRows()
                  where);
         QCOMPARE(text->geometry(), row.box);
         QCOMPARE(form->Panel2->geometry(), row.panel);
-        QCOMPARE(form->Label7->geometry(), QRect(408, row.labelTop, 137, 19));
+        const QRect score = expectations::place(QStringLiteral("Form1"), QStringLiteral("Label7"));
+        QCOMPARE(form->Label7->geometry(), QRect(score.x(), row.scoreTop, score.width(), score.height()));
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(option(form, i)->caption(), row.options[i - 1]);
         if (form != Form1)
@@ -187,9 +151,11 @@ void QuestionSetTest::everyWindowMatchesItsRows()
             QCOMPARE(form->StaticText1->size(), QSize(4, 4));
         }
         // Everything else is as on the first window.
-        QCOMPARE(form->size(), QSize(679, 505));
-        QCOMPARE(form->BitBtn3->geometry(), QRect(568, 472, 89, 25));
-        QCOMPARE(form->RadioButton2->geometry(), QRect(248, 332, 385, 17));
+        for (const char* same : {"client", "BitBtn3", "RadioButton2"}) {
+            const QRect place = expectations::place(QStringLiteral("Form1"), QLatin1String(same));
+            QWidget* control = expectations::control(form, QLatin1String(same));
+            QCOMPARE(control == form ? QRect(QPoint(0, 0), form->size()) : control->geometry(), place);
+        }
     }
 
     // Each window, when it first becomes active, has the focus on "Выход".
@@ -295,7 +261,7 @@ void QuestionSetTest::wholeRunsCountTheCorrectAnswers()
     for (std::size_t i = 0; i < rows().size(); ++i) {
         const Row& row = rows()[i];
         TForm1* form = question(row);
-        QVERIFY2(form->isVisible(), row.opening);
+        QVERIFY2(form->isVisible(), qPrintable(row.opening));
         QCOMPARE(g_program->application().activeForm(), form);
         // The score shown is the number of right answers before this question.
         QCOMPARE(form->Label7->text(), *ScoreText(expected));

@@ -1,5 +1,6 @@
 #include "RandomUseTest.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
@@ -25,11 +26,21 @@
 
 namespace {
 
-// The correct option of each question window, in chain order.
-constexpr int correctOptions[] = {1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1};
-constexpr int resultsPosition = 12;
-const char* const windowNames[] = {"Form1", "Form3",  "Form4",  "Form5",  "Form6",  "Form7", "Form8",
-                                   "Form9", "Form10", "Form11", "Form12", "Form13", "Form15"};
+// The model's chain from the tests' table: the question windows, then the results.
+int resultsPosition()
+{
+    return static_cast<int>(expectations::chain().size());
+}
+
+int correctOption(int position)
+{
+    return expectations::chain()[position].correct;
+}
+
+QString windowName(int position)
+{
+    return position < resultsPosition() ? expectations::chain()[position].name : QStringLiteral("Form15");
+}
 
 // Seeds run in sequence, each for a fixed number of events; a program that ends is
 // replaced by a new one. TIVERON_RANDOM_SEED=n replays seed n alone.
@@ -58,9 +69,9 @@ bool recordShellCall(QWidget*, const QString& address)
 
 TForm1* chainWindow(int position)
 {
-    tk::Form* const windows[] = {Form1, Form3,  Form4,  Form5,  Form6,  Form7, Form8,
-                                 Form9, Form10, Form11, Form12, Form13, Form15};
-    return static_cast<TForm1*>(windows[position]);
+    tk::Form* window =
+        position < resultsPosition() ? *expectations::chain()[position].window : *expectations::results();
+    return static_cast<TForm1*>(window);
 }
 
 TAboutBox* about()
@@ -167,7 +178,7 @@ private:
             if (m_model.checked == 0) {
                 m_model.messageExpected = true;
             } else {
-                if (m_model.checked == correctOptions[m_model.position])
+                if (m_model.checked == correctOption(m_model.position))
                     ++m_model.score;
                 ++m_model.position;
                 m_model.checked = 0;
@@ -244,7 +255,7 @@ private:
 
     QString describe(QWidget* window) const
     {
-        return window == about() ? QStringLiteral("AboutBox") : QLatin1String(windowNames[m_model.position]);
+        return window == about() ? QStringLiteral("AboutBox") : windowName(m_model.position);
     }
 
     std::vector<Action> possibleActions()
@@ -320,7 +331,7 @@ private:
         m_log.append(line);
         if (m_log.size() > logLength)
             m_log.removeFirst();
-        if (m_model.position == resultsPosition && before != resultsPosition)
+        if (m_model.position == resultsPosition() && before != resultsPosition())
             ++totals.resultsReached;
 
         if (message.shown != m_model.messageExpected)
@@ -351,14 +362,14 @@ private:
 
         TForm1* current = chainWindow(m_model.position);
         int visibleQuizWindows = 0;
-        for (int position = 0; position <= resultsPosition; ++position) {
+        for (int position = 0; position <= resultsPosition(); ++position) {
             if (chainWindow(position)->isVisible())
                 ++visibleQuizWindows;
         }
         if (visibleQuizWindows != 1 || !current->isVisible())
             return QStringLiteral("%1 quiz windows visible; expected only %2")
                 .arg(visibleQuizWindows)
-                .arg(QLatin1String(windowNames[m_model.position]));
+                .arg(windowName(m_model.position));
         if (about()->isVisible() != m_model.aboutVisible)
             return m_model.aboutVisible ? QStringLiteral("the About window is not showing")
                                         : QStringLiteral("the About window is showing");
@@ -371,7 +382,7 @@ private:
             return QStringLiteral("the active window is neither the quiz window nor the About window");
 
         const QString scoreText = ScoreText(m_model.score).value_or(QString());
-        if (m_model.position < resultsPosition) {
+        if (m_model.position < resultsPosition()) {
             const tk::RadioButton* options[] = {current->RadioButton1, current->RadioButton2, current->RadioButton3};
             for (int i = 0; i < 3; ++i) {
                 if (options[i]->isChecked() != (m_model.checked == i + 1))

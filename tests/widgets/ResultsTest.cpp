@@ -1,5 +1,6 @@
 #include "ResultsTest.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "quiz/Forms.h"
@@ -30,10 +31,6 @@ TForm15* showResults(int score)
     ProgramFixture::settle();
     return static_cast<TForm15*>(Form15);
 }
-
-const int correctOptions[] = {1, 1, 2, 3, 2, 1, 3, 1, 1, 2, 3, 1};
-tk::Form** const chain[] = {&Form1, &Form3, &Form4,  &Form5,  &Form6,  &Form7,
-                            &Form8, &Form9, &Form10, &Form11, &Form12, &Form13};
 
 } // namespace
 
@@ -119,17 +116,18 @@ void ResultsTest::scoreLineAndVerdictsAsDrawn()
 void ResultsTest::layoutOfTheAddedControls()
 {
     TForm15* form = showResults(12);
-    QCOMPARE(form->Label7->geometry(), QRect(280, 152, 1, 19));
+    for (const expectations::Place& row : expectations::layout(QStringLiteral("Form15"))) {
+        QWidget* control = expectations::control(form, row.name);
+        if (row.name == QLatin1String("client")) {
+            QCOMPARE(control->size(), row.place.size());
+            continue;
+        }
+        QCOMPARE(control->parentWidget(), expectations::control(form, row.parent));
+        QCOMPARE(control->geometry(), row.place);
+    }
     QCOMPARE(form->RadioButton1->caption(), QString());
     QCOMPARE(form->Label5->parentWidget(), form->Panel2);
     QCOMPARE(form->Label5->pos(), QPoint(24, 24));
-    QCOMPARE(form->Label4->geometry(), QRect(176, 23, 201, 26));
-    QCOMPARE(form->StaticText2->geometry(), QRect(288, 144, 321, 65));
-    QCOMPARE(form->StaticText3->geometry(), QRect(296, 144, 321, 81));
-    QCOMPARE(form->StaticText4->geometry(), QRect(296, 144, 321, 81));
-    QCOMPARE(form->Image2->geometry(), QRect(352, 232, 201, 217));
-    QCOMPARE(form->Image3->geometry(), QRect(352, 248, 209, 201));
-    QCOMPARE(form->Image4->geometry(), QRect(352, 248, 209, 201));
     QVERIFY(form->StaticText3->alignment() & Qt::AlignLeft);
     QVERIFY(form->StaticText2->alignment() & Qt::AlignHCenter);
     QVERIFY(form->StaticText4->alignment() & Qt::AlignHCenter);
@@ -154,8 +152,9 @@ void ResultsTest::wholeRunsEndOnTheirVerdict()
     g_program = std::make_unique<ProgramFixture>();
     g_program->start();
     for (int i = 0; i < 12; ++i) {
-        auto* form = static_cast<TForm1*>(*chain[i]);
-        const int chosen = i < right ? correctOptions[i] : correctOptions[i] % 3 + 1;
+        const expectations::Question& question = expectations::chain()[i];
+        auto* form = static_cast<TForm1*>(*question.window);
+        const int chosen = i < right ? question.correct : question.correct % 3 + 1;
         tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
         QTest::mouseClick(options[chosen - 1], Qt::LeftButton, {}, QPoint(8, 8));
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);

@@ -4,12 +4,10 @@ focus and activation come from the server and not from Qt's offscreen platform.
 
 Argument: the test executable."""
 
-import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import XSession, missing_tools  # noqa: E402
+from harness.xsession import XSession, missing_tools
 
 if __name__ == "__main__":
     missing = missing_tools()
