@@ -274,9 +274,13 @@ class EndToEnd(unittest.TestCase):
         program = self.start()
         self.run_quiz(program, CORRECT)
         x, y, _, _ = self.session.geometry(program.window)
-        # The clergyman's picture at its place: not the window's plain grey.
-        picture = self.session.grab(x + 352, y + 232, 200, 217)
-        self.assertGreater(len(set(picture[i:i + 3] for i in range(0, len(picture), 3))), 50)
+        # Every answer right: the clergyman's picture, the verdict for twelve points, at its
+        # place, pixel for pixel as libjpeg decodes it, as many rows as its box shows.
+        reference = subprocess.run(["djpeg", "-dct", "float", "-ppm", os.path.join(ASSETS, "clergyman.jpg")],
+                                   stdout=subprocess.PIPE, check=True).stdout
+        width, _, pixels = read_ppm(reference)
+        self.assertEqual(width, 200)
+        self.assertEqual(self.session.grab(x + 352, y + 232, 200, 217), pixels[:200 * 217 * 3])
         self.session.screenshot(os.path.join(tempfile.gettempdir(), "tiveron-results.png"))
         program.press_exit()
         self.assertEqual(program.finish()[0], 0)
