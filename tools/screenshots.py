@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Screenshots of each kind of window, taken from the real program under Xvfb with openbox.
 
-    python3 tools/screenshots.py build/app/tiveron [docs]
+    PYTHONPATH=tests python3 tools/screenshots.py build/app/tiveron [docs]
 
 Writes question.png (question 1), message.png ("Сделай выбор!"), about.png (the About window)
 and results.png (the results after twelve right answers), each window with its frame.
 
-    python3 tools/screenshots.py --every build/app/tiveron folder
+    PYTHONPATH=tests python3 tools/screenshots.py --every build/app/tiveron folder
 
 Writes every window the program can show, at 96 and at 144 dpi: each question and the
 results after runs that end at every verdict, the message box and the About window. Two

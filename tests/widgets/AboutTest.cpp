@@ -80,15 +80,9 @@ void AboutTest::layoutAndTexts()
     QCOMPARE(box->size(), QSize(363, 519));
     QCOMPARE(box->caption(), QStringLiteral("О программе"));
     QCOMPARE(box->palette().color(QPalette::Window), QColor(166, 202, 240));
-    for (const expectations::Place& row : expectations::layout(QStringLiteral("AboutBox"))) {
-        QWidget* control = expectations::control(box, row.name);
-        if (row.name == QLatin1String("client")) {
-            QCOMPARE(control->size(), row.place.size());
-            continue;
-        }
-        QCOMPARE(control->parentWidget(), expectations::control(box, row.parent));
-        QCOMPARE(control->geometry(), row.place);
-    }
+    expectations::compareLayout(box, QStringLiteral("AboutBox"));
+    if (QTest::currentTestFailed())
+        return;
     // Sized to its text, keeping its left edge.
     QCOMPARE(box->ProductName->pos(), QPoint(104, 75));
     QVERIFY(box->ProductName->width() < 133);

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 #include <utility>
 
@@ -153,6 +154,21 @@ QWidget* control(tk::Form* form, const QString& name)
     if (!found)
         qFatal("the table of expectations names an unknown control %s", qPrintable(name));
     return found;
+}
+
+void compareLayout(tk::Form* form, const QString& window, bool shown)
+{
+    for (const Place& row : layout(window)) {
+        QWidget* found = control(form, row.name);
+        if (row.name == QLatin1String("client")) {
+            QCOMPARE(found->size(), row.place.size());
+            continue;
+        }
+        QVERIFY2(found->parentWidget() == control(form, row.parent), qPrintable(row.name));
+        QVERIFY2(found->geometry() == row.place, qPrintable(row.name));
+        if (shown)
+            QVERIFY2(found->isVisible(), qPrintable(row.name));
+    }
 }
 
 } // namespace expectations

@@ -55,4 +55,9 @@ QRect place(const QString& window, const QString& control);
 // run for a name it does not know.
 QWidget* control(tk::Form* form, const QString& name);
 
+// Compares `form` with the window's layout in the table: the client's size, and each
+// control's parent and place; with `shown`, each control must be visible as well. A
+// difference fails the current test; the caller checks QTest::currentTestFailed().
+void compareLayout(tk::Form* form, const QString& window, bool shown = false);
+
 } // namespace expectations

@@ -82,16 +82,9 @@ void Form1Test::cleanup()
 void Form1Test::layoutMatchesItsTable()
 {
     TForm1* form = startProgram();
-    for (const expectations::Place& row : expectations::layout(QStringLiteral("Form1"))) {
-        QWidget* control = expectations::control(form, row.name);
-        if (row.name == QLatin1String("client")) {
-            QCOMPARE(control->size(), row.place.size());
-            continue;
-        }
-        QCOMPARE(control->parentWidget(), expectations::control(form, row.parent));
-        QCOMPARE(control->geometry(), row.place);
-        QVERIFY(control->isVisible());
-    }
+    expectations::compareLayout(form, QStringLiteral("Form1"), true);
+    if (QTest::currentTestFailed())
+        return;
     const expectations::Question& first = expectations::chain().front();
     QCOMPARE(form->RadioButton1->caption(), first.options[0]);
     QCOMPARE(form->RadioButton2->caption(), first.options[1]);

@@ -116,15 +116,9 @@ void ResultsTest::scoreLineAndVerdictsAsDrawn()
 void ResultsTest::layoutOfTheAddedControls()
 {
     TForm15* form = showResults(12);
-    for (const expectations::Place& row : expectations::layout(QStringLiteral("Form15"))) {
-        QWidget* control = expectations::control(form, row.name);
-        if (row.name == QLatin1String("client")) {
-            QCOMPARE(control->size(), row.place.size());
-            continue;
-        }
-        QCOMPARE(control->parentWidget(), expectations::control(form, row.parent));
-        QCOMPARE(control->geometry(), row.place);
-    }
+    expectations::compareLayout(form, QStringLiteral("Form15"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form->RadioButton1->caption(), QString());
     QCOMPARE(form->Label5->parentWidget(), form->Panel2);
     QCOMPARE(form->Label5->pos(), QPoint(24, 24));
