@@ -2,6 +2,7 @@
 // quiz in process (offscreen) to count how often pictures are decoded: the banner that
 // thirteen windows show must be decoded once. Prints key=value lines for the runner.
 #include "app/Startup.h"
+#include "quiz/Chain.h"
 #include "quiz/Forms.h"
 #include "quiz/Unit1.h"
 #include "toolkit/Application.h"
@@ -51,15 +52,13 @@ void countDecodesOverWholeRun()
     const int before = tk::Picture::decodeCount();
     tk::Application& application = *tk::Application::instance();
     createProgramWindows(application);
-    const std::vector<tk::Form*> questions{Form1, Form3, Form4,  Form5,  Form6,  Form7,
-                                           Form8, Form9, Form10, Form11, Form12, Form13};
     Form1->show();
     draw(Form1);
     int questionsDecodes = 0;
-    for (tk::Form* form : questions) {
+    for (const ChainStep& step : Chain) {
         // By now every question window up to this one has been drawn.
         questionsDecodes = tk::Picture::decodeCount() - before;
-        auto* question = static_cast<TForm1*>(form);
+        auto* question = static_cast<TForm1*>(*step.window);
         question->RadioButton1->setChecked(true);
         question->BitBtn3->click();
         draw(application.activeForm());
