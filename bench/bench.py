@@ -12,7 +12,6 @@ the time taken is that of the last drawing before the pause.
 """
 
 import os
-import re
 import statistics
 import subprocess
 import sys

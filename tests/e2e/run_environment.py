@@ -169,7 +169,9 @@ class QtVariables(Case):
         with open(received, "rb") as f:
             entries = [e.decode() for e in f.read().split(b"\0") if e]
         seen = dict(e.split("=", 1) for e in entries)
-        expected = {k: v for k, v in launch.items() if k not in ("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN")}
+        # PWD is kept by each shell on the way (xdg-open is one), which sets it to its own
+        # working folder whenever the inherited value names another.
+        expected = {k: v for k, v in launch.items() if k not in ("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "PWD")}
         for name, value in expected.items():
             self.assertEqual(seen.get(name), value, name)
         self.assertNotIn("DESKTOP_STARTUP_ID", seen)
