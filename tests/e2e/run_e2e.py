@@ -385,18 +385,7 @@ class EndToEnd(unittest.TestCase):
     def fake_browser(self):
         """An environment whose desktop opens http addresses with a script that notes each one."""
         received = os.path.join(self.session.home, "received")
-        browser = os.path.join(self.session.home, "fake-browser")
-        with open(browser, "w") as f:
-            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> {received}\n")
-        os.chmod(browser, 0o755)
-        applications = os.path.join(self.session.env["XDG_DATA_HOME"], "applications")
-        os.makedirs(applications, exist_ok=True)
-        with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
-            f.write("[Desktop Entry]\nType=Application\nName=Fake browser\n"
-                    f"Exec={browser} %u\nMimeType=x-scheme-handler/http;\n")
-        os.makedirs(self.session.env["XDG_CONFIG_HOME"], exist_ok=True)
-        with open(os.path.join(self.session.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
-            f.write("[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n")
+        browser = self.session.install_browser(f"printf '%s\\n' \"$1\" >> {received}\n")
 
         def opened():
             if not os.path.exists(received):
@@ -446,18 +435,7 @@ class EndToEnd(unittest.TestCase):
 
     def test_about_link_hands_the_site_to_the_browser(self):
         received = os.path.join(self.session.home, "received")
-        browser = os.path.join(self.session.home, "fake-browser")
-        with open(browser, "w") as f:
-            f.write(f"#!/bin/sh\nprintf '%s' \"$1\" > {received}\n")
-        os.chmod(browser, 0o755)
-        applications = os.path.join(self.session.env["XDG_DATA_HOME"], "applications")
-        os.makedirs(applications)
-        with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
-            f.write("[Desktop Entry]\nType=Application\nName=Fake browser\n"
-                    f"Exec={browser} %u\nMimeType=x-scheme-handler/http;\n")
-        os.makedirs(self.session.env["XDG_CONFIG_HOME"])
-        with open(os.path.join(self.session.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
-            f.write("[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n")
+        browser = self.session.install_browser(f"printf '%s' \"$1\" > {received}\n")
         env = dict(self.session.env, BROWSER=browser)
 
         program = self.start(env=env)

@@ -143,18 +143,7 @@ class QtVariables(Case):
     def test_opener_gets_the_environment_the_program_was_started_with(self):
         session = self.session()
         received = os.path.join(session.home, "browser-environment")
-        browser = os.path.join(session.home, "fake-browser")
-        with open(browser, "w") as f:
-            f.write(f"#!/bin/sh\nexec env -0 > {received}\n")
-        os.chmod(browser, 0o755)
-        applications = os.path.join(session.env["XDG_DATA_HOME"], "applications")
-        os.makedirs(applications)
-        with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
-            f.write("[Desktop Entry]\nType=Application\nName=Fake browser\n"
-                    f"Exec={browser} %u\nMimeType=x-scheme-handler/http;\n")
-        os.makedirs(session.env["XDG_CONFIG_HOME"])
-        with open(os.path.join(session.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
-            f.write("[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n")
+        browser = session.install_browser(f"exec env -0 > {received}\n")
         launch = dict(session.env, BROWSER=browser, QT_SCALE_FACTOR="1.5", QT_STYLE_OVERRIDE="fusion",
                       QT_QPA_PLATFORMTHEME="gtk3", QT_FONT_DPI="120",
                       DESKTOP_STARTUP_ID="tiveron-test_TIME1", XDG_ACTIVATION_TOKEN="tiveron-test-token")

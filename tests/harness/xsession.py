@@ -216,3 +216,22 @@ class XSession:
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+
+    # The desktop
+
+    def install_browser(self, script):
+        """A shell script, given by its body, made this session's browser for http addresses
+        (its desktop entry and the default-application list); returns the script's path."""
+        browser = os.path.join(self.home, "fake-browser")
+        with open(browser, "w") as f:
+            f.write("#!/bin/sh\n" + script)
+        os.chmod(browser, 0o755)
+        applications = os.path.join(self.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications, exist_ok=True)
+        with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Fake browser\n"
+                    f"Exec={browser} %u\nMimeType=x-scheme-handler/http;\n")
+        os.makedirs(self.env["XDG_CONFIG_HOME"], exist_ok=True)
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\nx-scheme-handler/http=fake-browser.desktop\n")
+        return browser
