@@ -5,16 +5,16 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/SystemColors.h"
 
-#include <iterator>
-
 namespace {
 
-// The verdicts, each for a range of scores: its text and its picture, each in its own box.
-// Every score from 0 to 12 falls in exactly one range.
+// The verdicts, each for a range of scores: its text and its picture, each in its own box of
+// the window. Every score from 0 to 12 falls in exactly one range.
 struct Verdict
 {
     int lowest;
     int highest;
+    tk::StaticText* TForm15::*textBox;
+    tk::PictureBox* TForm15::*pictureBox;
     QRect textPlace;
     Qt::Alignment alignment;
     const char* text;
@@ -27,6 +27,8 @@ struct Verdict
 const Verdict verdicts[] = {
     {12,
      12,
+     &TForm15::StaticText2,
+     &TForm15::Image2,
      {288, 144, 321, 65},
      Qt::AlignHCenter,
      "Поздравляем! Вы набрали максимальное количество баллов! Вы очень хорошо знаете историю Церкви!",
@@ -36,6 +38,8 @@ const Verdict verdicts[] = {
      "Священник в рясе и шляпе сидит на скамейке и читает красную книгу"},
     {8,
      11,
+     &TForm15::StaticText3,
+     &TForm15::Image3,
      {296, 144, 321, 81},
      Qt::AlignLeft,
      "Поздравляем! Вы неплохо знаете историю Церкви!  Но надо стремиться к лучшим результатам.",
@@ -45,6 +49,8 @@ const Verdict verdicts[] = {
      "Выпускник в мантии с дипломом в руке подбрасывает шапочку"},
     {0,
      7,
+     &TForm15::StaticText4,
+     &TForm15::Image4,
      {296, 144, 321, 81},
      Qt::AlignHCenter,
      "К сожалению, Вы набрали очень мало баллов. Но не огорчайтесь, изучайте историю, и ваши познания будут расти.",
@@ -53,7 +59,6 @@ const Verdict verdicts[] = {
      "Школьница у доски",
      "Школьница пишет букву «А» на зелёной доске"},
 };
-constexpr int verdictCount = std::size(verdicts);
 
 tk::Label* makeScoreLine(QWidget* parent, QRect place)
 {
@@ -109,23 +114,19 @@ TForm15::TForm15()
     Label4 = makeScoreLine(Panel2, {176, 23, 201, 26});
     Label4->setAccessibleDescription(QStringLiteral("Набрано баллов"));
     // All texts first, then all pictures: the order the windows' controls are made in.
-    tk::StaticText** texts[verdictCount] = {&StaticText2, &StaticText3, &StaticText4};
-    tk::PictureBox** pictures[verdictCount] = {&Image2, &Image3, &Image4};
-    for (int i = 0; i < verdictCount; ++i)
-        *texts[i] = makeVerdictText(this, verdicts[i]);
-    for (int i = 0; i < verdictCount; ++i)
-        *pictures[i] = makeVerdictPicture(this, verdicts[i]);
+    for (const Verdict& row : verdicts)
+        this->*row.textBox = makeVerdictText(this, row);
+    for (const Verdict& row : verdicts)
+        this->*row.pictureBox = makeVerdictPicture(this, row);
 }
 
 void TForm15::FormShow()
 {
     // Shows the verdict and the picture for the score; it never hides anything.
-    tk::StaticText* const texts[verdictCount] = {StaticText2, StaticText3, StaticText4};
-    tk::PictureBox* const pictures[verdictCount] = {Image2, Image3, Image4};
-    for (int i = 0; i < verdictCount; ++i) {
-        if (Score >= verdicts[i].lowest && Score <= verdicts[i].highest) {
-            texts[i]->show();
-            pictures[i]->show();
+    for (const Verdict& row : verdicts) {
+        if (Score >= row.lowest && Score <= row.highest) {
+            (this->*row.textBox)->show();
+            (this->*row.pictureBox)->show();
         }
     }
 }
