@@ -87,6 +87,10 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    // A chosen option is what lets Next move on, so choosing one is the moment to make the
+    // next window ready; the option has been drawn chosen by then.
+    for (tk::RadioButton* option : {RadioButton1, RadioButton2, RadioButton3})
+        connect(option, &QAbstractButton::clicked, this, &TForm1::prepareSuccessor);
 }
 
 QString TForm1::questionCaption()
@@ -153,6 +157,12 @@ void TForm1::FormCloseBox()
     // With earlier questions hidden, a window closed by its frame would leave a program
     // running with nothing on screen, so the close box ends the program like "Выход".
     BitBtn1Click();
+}
+
+void TForm1::prepareSuccessor()
+{
+    if (tk::Form* successor = successorOf(this))
+        successor->prepareToShow();
 }
 
 void TForm1::Next()

@@ -52,6 +52,8 @@ private:
     // without a choice, count a correct answer, show the successor, then take this window
     // off the screen.
     void Next();
+    // Prepares the window Next will show, while the user is still choosing.
+    void prepareSuccessor();
 
     tk::StaticText* m_questionText = nullptr;
 };

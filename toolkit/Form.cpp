@@ -83,6 +83,7 @@ void Form::setVisible(bool visible)
     if (!isVisible()) {
         FormShow();
         placeOnce();
+        fitLabels();
         QWidget::setVisible(true);
     }
     raise();
@@ -90,6 +91,17 @@ void Form::setVisible(bool visible)
     focusFirstControl();
     if (application)
         application->formActivated(this);
+}
+
+void Form::prepareToShow()
+{
+    if (isVisible() || m_placed)
+        return;
+    placeCentred();
+    ensurePolished();
+    fitLabels();
+    // The native window is made hidden, as showing would make it, at the place just found.
+    create();
 }
 
 void Form::closeByProgram()
@@ -160,11 +172,26 @@ void Form::placeOnce()
     if (m_placed)
         return;
     m_placed = true;
+    // A window prepared ahead of time was placed then; it moves only if the desktop has
+    // changed since.
+    placeCentred();
+}
+
+void Form::placeCentred()
+{
     const QMargins frame = expectedFrameMargins(this);
     const QSize outer = size().grownBy(frame);
     const QRect area = m_position == Position::DesktopCentre ? desktopRect() : primaryScreenRect();
     // The client area is placed, so that the frame the window manager adds lands centred.
-    setGeometry(QRect(centredOrigin(area, outer) + QPoint(frame.left(), frame.top()), size()));
+    const QRect place(centredOrigin(area, outer) + QPoint(frame.left(), frame.top()), size());
+    if (place != geometry())
+        setGeometry(place);
+}
+
+void Form::fitLabels()
+{
+    for (Label* label : findChildren<Label*>())
+        label->fitPendingText();
 }
 
 void Form::focusFirstControl()

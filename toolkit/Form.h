@@ -32,6 +32,13 @@ public:
     // back the window's pixels and hands the activation back to the window active before.
     void setVisible(bool visible) override;
 
+    // Does ahead of time, while the window is hidden, the part of its first showing that
+    // depends on nothing the user does meanwhile: places it, polishes it, fits its
+    // auto-size labels and makes its native window with what the window manager will
+    // read from it. Nothing is shown, activated or run (FormShow waits for the showing).
+    // A window shown before is left as it is.
+    void prepareToShow();
+
     virtual void FormShow() {}
     virtual void FormActivate() {}
     // The frame's close box (and the desktop's Close command). Closes the window by default.
@@ -50,6 +57,8 @@ protected:
 private:
     void closeByProgram();
     void placeOnce();
+    void placeCentred();
+    void fitLabels();
     void focusFirstControl();
 
     Position m_position;

@@ -13,6 +13,8 @@ Label::Label(QWidget* parent, int left, int top, int width, int height) : TextCo
 
 void Label::setAutoSize(bool on)
 {
+    // The line width is the label's width as it stands, so a fit still owed comes first.
+    fitPendingText();
     m_autoSize = on;
     m_wrapWidth = width();
     fitToText();
@@ -22,6 +24,12 @@ void Label::setWrapWidth(int width)
 {
     m_wrapWidth = width;
     fitToText();
+}
+
+void Label::fitPendingText()
+{
+    if (m_fitPending)
+        fitNow();
 }
 
 void Label::textChanged()
@@ -36,8 +44,27 @@ void Label::changeEvent(QEvent* event)
     TextControl::changeEvent(event);
 }
 
+void Label::showEvent(QShowEvent* event)
+{
+    // Shown before it is painted: a fit still owed is made now.
+    fitPendingText();
+    TextControl::showEvent(event);
+}
+
 void Label::fitToText()
 {
+    if (!m_autoSize)
+        return;
+    if (!isVisible()) {
+        m_fitPending = true;
+        return;
+    }
+    fitNow();
+}
+
+void Label::fitNow()
+{
+    m_fitPending = false;
     if (!m_autoSize)
         return;
     const QFontMetrics metrics(font());

@@ -83,7 +83,8 @@ void AboutTest::layoutAndTexts()
     expectations::compareLayout(box, QStringLiteral("AboutBox"));
     if (QTest::currentTestFailed())
         return;
-    // Sized to its text, keeping its left edge.
+    // Sized to its text, keeping its left edge, once the window is shown.
+    openAbout();
     QCOMPARE(box->ProductName->pos(), QPoint(104, 75));
     QVERIFY(box->ProductName->width() < 133);
     QVERIFY(box->ProductName->height() >= QFontMetrics(box->ProductName->font()).height());

@@ -158,12 +158,17 @@ void DpiTest::windowsScaleByTheirDefaultFont()
     checkWindow(form15, QStringLiteral("Form15"),
                 {{form15->Label5, 27}, {form15->Label4, 27}, {form15->StaticText4, 16}}, f, dpi);
     QVERIFY(!form15->StaticText2->isVisible() && !form15->Image2->isVisible());
+    // The results window is prepared while the last question is answered, before it shows.
+    form15->prepareToShow();
     checkRefitted(form15->Label5, {24, 24, 142, 31}, f);
 
     auto* about = static_cast<TAboutBox*>(AboutBox);
     checkWindow(about, QStringLiteral("AboutBox"),
                 {{about->ProductName, 19}, {about->Label1, 11}, {about->StaticText2, 13}, {about->BitBtn1, 13}}, f,
                 dpi);
+    // The About window fits its title when it is first shown.
+    about->show();
+    ProgramFixture::settle();
     checkRefitted(about->ProductName, {104, 75, 133, 21}, f);
     QCOMPARE(about->OKButton->font().pixelSize(), byRule(11, dpi / 96.0)); // the window's own default
     QCOMPARE(about->Image2->image().size(), QSize(16, 16));
