@@ -1,0 +1,231 @@
+#include "PreparingTest.h"
+
+#include "ProgramFixture.h"
+#include "WidgetTestMain.h"
+#include "app/Unit2.h"
+#include "quiz/Chain.h"
+#include "quiz/Forms.h"
+#include "quiz/Score.h"
+#include "results/Unit15.h"
+#include "toolkit/Display.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ProgramFixture> g_program;
+
+TForm1* startProgram()
+{
+    g_program.reset();
+    g_program = std::make_unique<ProgramFixture>();
+    g_program->start();
+    return static_cast<TForm1*>(Form1);
+}
+
+bool hasNativeWindow(const QWidget* window)
+{
+    return window->testAttribute(Qt::WA_WState_Created);
+}
+
+void choose(TForm1* form, int number)
+{
+    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    QTest::mouseClick(options[number - 1], Qt::LeftButton, {}, QPoint(8, options[number - 1]->height() / 2));
+}
+
+// The size an auto-size label takes for its text in its font, lines broken at its wrap width.
+QSize fitted(const tk::Label* label)
+{
+    const QFontMetrics metrics(label->font());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    const int wrap = label->wordWrap() ? label->wrapWidth() : 100000;
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, wrap, 100000), flags, label->text());
+    return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
+}
+
+} // namespace
+
+void PreparingTest::cleanup()
+{
+    g_program.reset();
+    tk::setLogicalDpi(0);
+}
+
+void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
+{
+    TForm1* form = startProgram();
+    auto* results = static_cast<TForm15*>(Form15);
+    // Nothing is measured or made ahead at start-up.
+    QVERIFY(results->Label5->isFitPending());
+    for (std::size_t i = 0; i < Chain.size(); ++i) {
+        tk::Form* next = successorOf(form);
+        QVERIFY(next);
+        QVERIFY2(!hasNativeWindow(next), qPrintable(next->caption()));
+        choose(form, 1);
+        // Made ready, and nothing more: hidden, not active, its score line not written.
+        QVERIFY(hasNativeWindow(next));
+        QVERIFY(!next->isVisible());
+        QCOMPARE(g_program->application().activeForm(), form);
+        if (tk::Form* afterNext = successorOf(next))
+            QVERIFY(!hasNativeWindow(afterNext));
+        if (next != Form15)
+            QVERIFY(static_cast<TForm1*>(next)->Label7->text().isEmpty());
+        if (next == Form15)
+            QVERIFY(!results->Label5->isFitPending());
+        const QRect prepared = next->geometry();
+        const int score = Score;
+
+        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        QVERIFY(next->isVisible());
+        QCOMPARE(next->geometry(), prepared);
+        QCOMPARE(Score, score + (Chain[i].correctOption == 1 ? 1 : 0));
+        QCOMPARE(g_program->application().activeForm(), next);
+        if (next == Form15)
+            break;
+        form = static_cast<TForm1*>(next);
+    }
+    // The results window's caption was fitted while it was prepared; the verdict is the one
+    // for the score reached when it was shown, not when it was prepared.
+    QVERIFY(!results->Label5->isFitPending());
+    QCOMPARE(results->Label5->size(), fitted(results->Label5));
+    QCOMPARE(Score, 6);
+    QVERIFY(results->StaticText4->isVisible());
+    QVERIFY(!results->StaticText3->isVisible());
+}
+
+void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<bool>("prepared");
+    for (const double dpi : {96.0, 144.0}) {
+        QTest::addRow("%g dpi, prepared, then shown", dpi) << dpi << true;
+        QTest::addRow("%g dpi, shown at once", dpi) << dpi << false;
+    }
+}
+
+void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
+{
+    QFETCH(double, dpi);
+    QFETCH(bool, prepared);
+    tk::setLogicalDpi(dpi);
+    startProgram();
+    auto* results = static_cast<TForm15*>(Form15);
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    const QPoint resultsCorner = results->Label5->pos();
+    const QPoint aboutCorner = about->ProductName->pos();
+    for (tk::Form* window : {static_cast<tk::Form*>(results), static_cast<tk::Form*>(about)}) {
+        if (prepared) {
+            window->prepareToShow();
+            QVERIFY(!window->isVisible());
+            for (const tk::Label* label : window->findChildren<tk::Label*>()) {
+                if (!label->autoSize())
+                    continue;
+                QVERIFY(!label->isFitPending());
+                QCOMPARE(label->size(), fitted(label));
+            }
+        }
+        window->show();
+        ProgramFixture::settle();
+    }
+    for (const tk::Label* label : {results->Label5, about->ProductName}) {
+        QVERIFY(!label->isFitPending());
+        QCOMPARE(label->size(), fitted(label));
+    }
+    // Fitting keeps the left and top edges.
+    QCOMPARE(results->Label5->pos(), resultsCorner);
+    QCOMPARE(about->ProductName->pos(), aboutCorner);
+}
+
+void PreparingTest::preparedWindowThatIsNeverShownStaysUntouched()
+{
+    TForm1* form = startProgram();
+    choose(form, 2);
+    QVERIFY(hasNativeWindow(Form3));
+    // "Выход" instead of "Дальше": the prepared window is never shown, and goes with the
+    // others when the program ends.
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QVERIFY(ProgramFixture::isProgramEnding());
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(Score, 0);
+    QVERIFY(static_cast<TForm1*>(Form3)->Label7->text().isEmpty());
+    g_program.reset();
+}
+
+void PreparingTest::preparingAgainOrAfterShowingChangesNothing()
+{
+    TForm1* form = startProgram();
+    // Choosing again, or another option, prepares the same window once.
+    choose(form, 1);
+    const WId native = Form3->winId();
+    const QRect place = Form3->geometry();
+    choose(form, 3);
+    choose(form, 3);
+    Form3->prepareToShow();
+    QCOMPARE(Form3->winId(), native);
+    QCOMPARE(Form3->geometry(), place);
+    QVERIFY(!Form3->isVisible());
+
+    // A window shown before keeps its place: preparing does not centre it again.
+    const QPoint moved = form->pos() + QPoint(37, 23);
+    form->move(moved);
+    form->prepareToShow();
+    QCOMPARE(form->pos(), moved);
+    AboutBox->show();
+    AboutBox->hide();
+    AboutBox->move(AboutBox->pos() + QPoint(11, 13));
+    const QPoint aboutPlace = AboutBox->pos();
+    AboutBox->prepareToShow();
+    AboutBox->show();
+    QCOMPARE(AboutBox->pos(), aboutPlace);
+}
+
+void PreparingTest::labelOnScreenFitsAtOnce()
+{
+    startProgram();
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    about->show();
+    ProgramFixture::settle();
+    tk::Label* title = about->ProductName;
+    const QSize before = title->size();
+    title->setText(title->text() + title->text());
+    QVERIFY(!title->isFitPending());
+    QVERIFY(title->size() != before);
+    QCOMPARE(title->size(), fitted(title));
+
+    // Hidden in a shown window, it fits when it is shown again, before it is painted.
+    title->hide();
+    const QSize wide = title->size();
+    title->setText(QStringLiteral("Т"));
+    QVERIFY(title->isFitPending());
+    QCOMPARE(title->size(), wide);
+    title->show();
+    QVERIFY(!title->isFitPending());
+    QCOMPARE(title->size(), fitted(title));
+}
+
+void PreparingTest::autoSizeTurnedOnAgainWrapsAtTheFittedWidth()
+{
+    startProgram();
+    StandInForm window;
+    auto* label = new tk::Label(&window, 10, 10, 300, 40);
+    label->setWordWrap(true);
+    label->setText(QStringLiteral("Вы набрали:"));
+    label->setAutoSize(true);
+    QVERIFY(label->isFitPending());
+    QCOMPARE(label->wrapWidth(), 300);
+    // The width it is turned on at is the width it has once fitted, as if it had been
+    // measured at once.
+    label->setAutoSize(true);
+    QCOMPARE(label->wrapWidth(), fitted(label).width());
+    QVERIFY(label->wrapWidth() < 300);
+}
+
+int main(int argc, char** argv)
+{
+    return runWidgetTest<PreparingTest>(argc, argv);
+}
