@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Unit2.h"
+#include "assets/ProgramIcon.h"
 #include "quiz/Forms.h"
 #include "quiz/Title.h"
 #include "quiz/Unit1.h"
@@ -19,7 +20,7 @@
 void createProgramWindows(tk::Application& application)
 {
     application.setTitle(Title);
-    application.setIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+    application.setIcon(assets::programIcon());
     application.CreateForm<TForm1>(Form1);
     application.CreateForm<TAboutBox>(AboutBox);
     application.CreateForm<TForm3>(Form3);
