@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <jpeglib.h>
+
+#include <QSysInfo>
 
 namespace tk {
 
@@ -14,6 +17,11 @@ namespace {
 // Pictures larger than this are refused rather than allocated: no picture of the program
 // comes near it, and a damaged header must not ask for gigabytes.
 constexpr unsigned long maxPixels = 16UL * 1024 * 1024;
+
+// The decoder's output layout that is QImage::Format_RGB32 in memory: 32-bit words
+// 0xffRRGGBB, blue first on a little-endian machine. The alpha variant, because only it
+// promises 0xff in the fourth byte, as Qt's format requires.
+constexpr J_COLOR_SPACE qtRgb32Layout = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 struct ErrorManager
 {
@@ -72,7 +80,7 @@ bool decodeRaw(const unsigned char* data, unsigned long size, bool quantise, Raw
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         failOnError(reinterpret_cast<j_common_ptr>(&info));
 
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = quantise ? JCS_RGB : qtRgb32Layout;
     info.dct_method = JDCT_FLOAT;
     info.do_fancy_upsampling = TRUE;
     if (quantise) {
@@ -109,26 +117,33 @@ bool decodeRaw(const unsigned char* data, unsigned long size, bool quantise, Raw
     return true;
 }
 
-QImage toImage(const RawPicture& raw, bool quantised)
+extern "C" void freePixels(void* pixels)
 {
-    if (quantised) {
-        QImage image(raw.width, raw.height, QImage::Format_Indexed8);
-        QList<QRgb> table;
-        for (int i = 0; i < raw.colourCount; ++i)
-            table.append(qRgb(raw.palette[i][0], raw.palette[i][1], raw.palette[i][2]));
-        image.setColorTable(table);
-        for (int y = 0; y < raw.height; ++y)
-            std::memcpy(image.scanLine(y), raw.pixels + static_cast<size_t>(y) * raw.stride, raw.stride);
-        return image;
-    }
-    // Kept in the display's own format so that drawing it is a plain copy.
-    QImage image(raw.width, raw.height, QImage::Format_RGB32);
-    for (int y = 0; y < raw.height; ++y) {
-        const unsigned char* source = raw.pixels + static_cast<size_t>(y) * raw.stride;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < raw.width; ++x)
-            target[x] = qRgb(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
-    }
+    std::free(pixels);
+}
+
+// Full colour, in the display's own format so that drawing it is a plain copy: the decoder
+// wrote that layout, so the image takes the decoder's buffer over as it is and frees it with
+// its last copy.
+QImage adoptRgb32(RawPicture& raw)
+{
+    unsigned char* pixels = std::exchange(raw.pixels, nullptr);
+    QImage image(pixels, raw.width, raw.height, raw.stride, QImage::Format_RGB32, freePixels, pixels);
+    if (image.isNull())
+        std::free(pixels);
+    return image;
+}
+
+// 8-bit colour: the palette indices, copied into an indexed image with the decoder's palette.
+QImage toIndexedImage(const RawPicture& raw)
+{
+    QImage image(raw.width, raw.height, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < raw.colourCount; ++i)
+        table.append(qRgb(raw.palette[i][0], raw.palette[i][1], raw.palette[i][2]));
+    image.setColorTable(table);
+    for (int y = 0; y < raw.height; ++y)
+        std::memcpy(image.scanLine(y), raw.pixels + static_cast<size_t>(y) * raw.stride, raw.stride);
     return image;
 }
 
@@ -143,7 +158,9 @@ QImage decodeJpeg(QByteArrayView data, JpegColours colours)
     if (!decodeRaw(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()),
                    quantise, &raw))
         return QImage();
-    QImage image = toImage(raw, quantise);
+    if (!quantise)
+        return adoptRgb32(raw);
+    QImage image = toIndexedImage(raw);
     std::free(raw.pixels);
     return image;
 }

@@ -40,6 +40,14 @@ TEST(Jpeg, FullColourMatchesLibjpegFloatDecode)
         const QImage image = tk::decodeJpeg(readAsset(name), tk::JpegColours::Full);
         ASSERT_FALSE(image.isNull());
         expectSamePixels(image, referenceDecode(name, {QStringLiteral("-dct"), QStringLiteral("float")}));
+        // Qt's 32-bit RGB format keeps 0xff in every word's top byte; QImage::pixel() would
+        // hide any other value, drawing would not.
+        ASSERT_EQ(image.format(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* words = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(qAlpha(words[x]), 0xff) << "at " << x << "," << y;
+        }
     }
 }
 
