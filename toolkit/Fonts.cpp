@@ -1,9 +1,11 @@
 #include "toolkit/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace tk {
 
@@ -29,6 +31,26 @@ bool isInstalled(const QString& face)
     return installed.contains(face, Qt::CaseInsensitive);
 }
 
+struct MadeFont
+{
+    QString face;
+    int pixelHeight;
+    bool bold;
+    bool underline;
+    QFont font;
+};
+
+// The fonts made so far. The windows ask for a handful of fonts over and over, one for each
+// control; each is made once, and the controls share it.
+std::vector<MadeFont> madeFonts;
+
+// The fonts hold on to the font engines they were drawn with, so they go before the
+// application takes the engines away.
+void forgetFonts()
+{
+    madeFonts.clear();
+}
+
 } // namespace
 
 QString substituteFace(const QString& face)
@@ -44,6 +66,10 @@ QString substituteFace(const QString& face)
 
 QFont makeFont(const QString& face, int pixelHeight, bool bold, bool underline)
 {
+    for (const MadeFont& m : madeFonts) {
+        if (m.pixelHeight == pixelHeight && m.bold == bold && m.underline == underline && m.face == face)
+            return m.font;
+    }
     // The face that draws the text is named directly: a missing face would first send Qt
     // through the desktop's whole list of fallbacks before it reached the table's face.
     QFont font(substituteFace(face));
@@ -51,6 +77,9 @@ QFont makeFont(const QString& face, int pixelHeight, bool bold, bool underline)
     font.setBold(bold);
     font.setUnderline(underline);
     font.setStyleStrategy(QFont::PreferAntialias);
+    if (madeFonts.empty())
+        qAddPostRoutine(forgetFonts);
+    madeFonts.push_back({face, pixelHeight, bold, underline, font});
     return font;
 }
 

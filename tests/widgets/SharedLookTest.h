@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// The palettes and fonts the controls share: each control ends up with exactly what a copy
+// of its own would have given it.
+class SharedLookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colourGivesThePaletteOfAnOwnCopy();
+    void fontsAreMadeOnceForEachKind();
+};
