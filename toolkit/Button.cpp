@@ -1,8 +1,7 @@
 #include "toolkit/Button.h"
 
-#include "toolkit/Palette.h"
-
 #include <QKeyEvent>
+#include <QStyleOptionButton>
 
 namespace tk {
 
@@ -21,13 +20,24 @@ void Button::setCaption(const QString& caption)
 
 void Button::setTextColour(const QColor& colour)
 {
-    setPaletteColour(this, {QPalette::ButtonText}, colour);
+    m_textColour = colour;
+    update();
 }
 
 void Button::setWindowDefault(bool on)
 {
     m_windowDefault = on;
     setDefault(on || hasFocus());
+}
+
+void Button::initStyleOption(QStyleOptionButton* option) const
+{
+    QPushButton::initStyleOption(option);
+    // The caption's colour goes into what the style draws with, not into a palette of the
+    // button's own: such a palette costs each button a copy of every brush, resolved against
+    // its parent's, for each of the windows built at start.
+    if (m_textColour.isValid())
+        option->palette.setColor(QPalette::ButtonText, m_textColour);
 }
 
 void Button::keyPressEvent(QKeyEvent* event)

@@ -23,12 +23,14 @@ public:
     bool isWindowDefault() const { return m_windowDefault; }
 
 protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool m_windowDefault = false;
+    QColor m_textColour; // invalid: the palette's
 };
 
 } // namespace tk

@@ -1,6 +1,6 @@
 #include "toolkit/RadioButton.h"
 
-#include "toolkit/Palette.h"
+#include <QStyleOptionButton>
 
 namespace tk {
 
@@ -20,7 +20,18 @@ void RadioButton::setCaption(const QString& caption)
 
 void RadioButton::setTextColour(const QColor& colour)
 {
-    setPaletteColour(this, {QPalette::WindowText, QPalette::ButtonText}, colour);
+    m_textColour = colour;
+    update();
+}
+
+void RadioButton::initStyleOption(QStyleOptionButton* option) const
+{
+    QRadioButton::initStyleOption(option);
+    // As for buttons: the caption's colour goes into what the style draws with only.
+    if (m_textColour.isValid()) {
+        option->palette.setColor(QPalette::WindowText, m_textColour);
+        option->palette.setColor(QPalette::ButtonText, m_textColour);
+    }
 }
 
 bool RadioButton::hitButton(const QPoint& pos) const

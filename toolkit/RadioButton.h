@@ -20,10 +20,13 @@ public:
     void setTextColour(const QColor& colour);
 
 protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     void followCheckedState(bool checked);
+
+    QColor m_textColour; // invalid: the palette's
 };
 
 } // namespace tk
