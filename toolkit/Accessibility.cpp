@@ -5,6 +5,7 @@
 #include "toolkit/PictureBox.h"
 #include "toolkit/TextControl.h"
 
+#include <QAbstractButton>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -28,15 +29,45 @@ public:
     }
 };
 
+// A window, named by its caption where the program gives it no other name.
+class AccessibleForm : public QAccessibleWidget
+{
+public:
+    explicit AccessibleForm(Form* form)
+        : QAccessibleWidget(form, form->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const Form*>(widget())->caption().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A text control, named by its text where the program gives it no other name.
+class AccessibleText : public QAccessibleWidget
+{
+public:
+    explicit AccessibleText(TextControl* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TextControl*>(widget())->text().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
     if (object == qApp)
         return new AccessibleApplication;
     if (auto* form = qobject_cast<Form*>(object))
-        return new QAccessibleWidget(form,
-                                     form->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+        return new AccessibleForm(form);
     if (auto* text = qobject_cast<TextControl*>(object))
-        return new QAccessibleWidget(text, QAccessible::StaticText);
+        return new AccessibleText(text);
     if (auto* picture = qobject_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     return nullptr;
@@ -48,6 +79,28 @@ void installAccessibleRoles()
 {
     // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(accessibleControl);
+}
+
+void announceNameChange(QWidget* control)
+{
+    // Qt builds the control's interface for every event it is given, whether or not anyone
+    // listens; the windows are built with all their texts at start, and all but the first
+    // stay hidden.
+    if (!control->window()->testAttribute(Qt::WA_WState_Created))
+        return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void nameAfterCaption(QAbstractButton* button, const QString& caption)
+{
+    // Qt's interface reads the caption less its '&' marks. Setting a name tells screen readers
+    // of it every time, even of the same name, which makes Qt build the button's interface.
+    const QString trimmed = caption.trimmed();
+    const bool readAsIs = trimmed == caption && !caption.contains(u'&');
+    const QString name = readAsIs ? QString() : trimmed;
+    if (button->accessibleName() != name)
+        button->setAccessibleName(name);
 }
 
 } // namespace tk

@@ -1,5 +1,7 @@
 #include "toolkit/Button.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 
@@ -15,7 +17,7 @@ Button::Button(QWidget* parent, int left, int top, int width, int height) : QPus
 void Button::setCaption(const QString& caption)
 {
     setText(caption);
-    setAccessibleName(caption.trimmed());
+    nameAfterCaption(this, caption);
 }
 
 void Button::setTextColour(const QColor& colour)

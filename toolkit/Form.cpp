@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Centring.h"
@@ -55,8 +56,12 @@ Form::~Form()
 
 void Form::setCaption(const QString& caption)
 {
+    const bool renamed = caption.trimmed() != windowTitle().trimmed();
     setWindowTitle(caption);
-    setAccessibleName(caption.trimmed());
+    // Screen readers hear the caption as the window's name where the program gives it no
+    // other (see Accessibility.cpp).
+    if (renamed && accessibleName().isEmpty())
+        announceNameChange(this);
 }
 
 void Form::setColour(const QColor& colour)

@@ -1,5 +1,7 @@
 #include "toolkit/RadioButton.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QStyleOptionButton>
 
 namespace tk {
@@ -15,7 +17,7 @@ RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int heig
 void RadioButton::setCaption(const QString& caption)
 {
     setText(caption);
-    setAccessibleName(caption.trimmed());
+    nameAfterCaption(this, caption);
 }
 
 void RadioButton::setTextColour(const QColor& colour)

@@ -1,5 +1,6 @@
 #include "toolkit/TextControl.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/SystemColors.h"
 
 #include <QPainter>
@@ -17,10 +18,13 @@ void TextControl::setText(const QString& text)
 {
     if (text == m_text)
         return;
+    const bool renamed = text.trimmed() != m_text.trimmed();
     m_text = text;
-    setAccessibleName(text.trimmed());
     textChanged();
     update();
+    // Screen readers hear the text as the control's name (see Accessibility.cpp).
+    if (renamed)
+        announceNameChange(this);
 }
 
 void TextControl::setAlignment(Qt::Alignment alignment)

@@ -2,9 +2,11 @@
 
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
+#include "app/Unit2.h"
 #include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
+#include "quiz/Title.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
 
@@ -211,6 +213,31 @@ void AccessibilityTest::everyWindowNamesWhatItShows()
         form->hide();
     }
     QCOMPARE(windowNames.size(), 14);
+}
+
+// Windows and controls are named by their captions and texts, without the spaces around them.
+void AccessibilityTest::namesLeaveOuterSpacesOut()
+{
+    startProgram();
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    const Expected table[] = {
+        {"About window", about, QAccessible::Dialog, QStringLiteral("О программе")},
+        // A question window has its place among the questions as its name once shown; until
+        // then its caption names it.
+        {"question 2, not shown", Form3, QAccessible::Window,
+         Title + QStringLiteral("     ") + QLatin1String(SiteAddress)},
+        {"site button", about->BitBtn1, QAccessible::Button, QStringLiteral("Перейти на сайт ORVANTEL")},
+        {"OK", about->OKButton, QAccessible::Button, QStringLiteral("OK")},
+        {"product name", about->ProductName, QAccessible::StaticText, Title},
+        {"terms", about->StaticText1, QAccessible::StaticText,
+         QStringLiteral("Эта программа распространяется по принципу  \"as is\" (\"как есть\").")},
+        {"option of question 9", static_cast<TForm1*>(Form10)->RadioButton2, QAccessible::RadioButton,
+         QStringLiteral("Антоний")},
+        {"option of question 11", static_cast<TForm1*>(Form12)->RadioButton1, QAccessible::RadioButton,
+         QStringLiteral("Релятивизм")},
+    };
+    for (const Expected& row : table)
+        compareHeard(row);
 }
 
 int main(int argc, char** argv)

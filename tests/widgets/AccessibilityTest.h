@@ -15,4 +15,5 @@ private slots:
     void resultsReadTheirControls_data();
     void resultsReadTheirControls();
     void everyWindowNamesWhatItShows();
+    void namesLeaveOuterSpacesOut();
 };
