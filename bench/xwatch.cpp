@@ -6,14 +6,27 @@
 // well under a millisecond), peak memory in kB from the ended process's resource usage.
 //
 //   xwatch [--caption TEXT] [--next-caption TEXT] [--transitions N] [--settle MS]
-//          [--min-colours N] [--exit-click] -- PROGRAM [ARGS...]
+//          [--choose-settle MS] [--min-colours N] [--exit-click] [--xcounts MODULE]
+//          [--callgrind] -- PROGRAM [ARGS...]
+//
+// --xcounts loads the X request counter (xcounts.so) into the program and adds its counts
+// for the start-up and for each transition: requests/reply waits/round trips.
+// --callgrind is for a PROGRAM that is valgrind's callgrind running the program: the
+// profile is dumped once the first window has settled (dump 1, the start-up), its counters
+// are zeroed just before each press of "Дальше" and dumped once the next window has settled
+// (dump 1 + N for transition N). Everything takes longer under valgrind, so the deadlines
+// are longer too.
+
+#include "XCounts.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +37,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,8 +65,11 @@ struct Options
     std::string nextCaption;
     int transitions = 0;
     int settleMs = 200;
+    int chooseSettleMs = 100;
     int minColours = 1;
     bool exitClick = false;
+    std::string xcountsModule;
+    bool callgrind = false;
     std::vector<char*> command;
 };
 
@@ -261,6 +278,12 @@ Options parse(int argc, char** argv)
             options.transitions = std::atoi(value), ++i;
         else if (name == "--settle")
             options.settleMs = std::atoi(value), ++i;
+        else if (name == "--choose-settle")
+            options.chooseSettleMs = std::atoi(value), ++i;
+        else if (name == "--xcounts")
+            options.xcountsModule = value, ++i;
+        else if (name == "--callgrind")
+            options.callgrind = true;
         else if (name == "--min-colours")
             options.minColours = std::atoi(value), ++i;
         else if (name == "--exit-click")
@@ -272,13 +295,89 @@ Options parse(int argc, char** argv)
     return options;
 }
 
-int finish(pid_t child, bool ok, const std::string& figures, bool waitForExit)
+// The X request counter's counters, in a file of their own shared with the program.
+class XCountsFile
+{
+public:
+    struct Snapshot
+    {
+        uint64_t requests = 0;
+        uint64_t replyWaits = 0;
+        uint64_t roundTrips = 0;
+    };
+
+    XCountsFile()
+    {
+        const char* folder = std::getenv("TMPDIR");
+        m_path = std::string(folder && *folder ? folder : "/tmp") + "/xcounts-XXXXXX";
+        const int file = ::mkstemp(m_path.data());
+        if (file < 0) {
+            m_path.clear();
+            return;
+        }
+        if (::ftruncate(file, sizeof(XCounts)) == 0) {
+            void* shared = ::mmap(nullptr, sizeof(XCounts), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+            if (shared != MAP_FAILED)
+                m_counts = static_cast<XCounts*>(shared);
+        }
+        ::close(file);
+    }
+
+    ~XCountsFile()
+    {
+        if (m_counts)
+            ::munmap(m_counts, sizeof(XCounts));
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+    }
+
+    XCountsFile(const XCountsFile&) = delete;
+    XCountsFile& operator=(const XCountsFile&) = delete;
+
+    bool usable() const { return m_counts != nullptr; }
+    const std::string& path() const { return m_path; }
+
+    Snapshot now() const
+    {
+        return {m_counts->requests.load(), m_counts->replyWaits.load(), m_counts->roundTrips.load()};
+    }
+
+    // What the program sent and waited for between two marks, as requests/waits/round trips.
+    static std::string between(const Snapshot& from, const Snapshot& to)
+    {
+        return std::to_string(to.requests - from.requests) + "/" + std::to_string(to.replyWaits - from.replyWaits) +
+               "/" + std::to_string(to.roundTrips - from.roundTrips);
+    }
+
+private:
+    std::string m_path;
+    XCounts* m_counts = nullptr;
+};
+
+// Has callgrind in the process `child` dump or zero its counters ("-d", "-z"), and waits
+// until it has.
+bool callgrindControl(const char* action, pid_t child)
+{
+    const std::string pid = std::to_string(child);
+    const pid_t control = ::fork();
+    if (control == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execlp("callgrind_control", "callgrind_control", action, pid.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    return control > 0 && ::waitpid(control, &status, 0) == control && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int finish(pid_t child, bool ok, const std::string& figures, bool waitForExit, int patience)
 {
     int status = 0;
     rusage usage{};
     bool ended = false;
     if (waitForExit) {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        const auto deadline = Clock::now() + std::chrono::seconds(5 * patience);
         while (Clock::now() < deadline && !ended) {
             ended = ::wait4(child, &status, WNOHANG, &usage) == child;
             if (!ended)
@@ -287,7 +386,7 @@ int finish(pid_t child, bool ok, const std::string& figures, bool waitForExit)
     }
     if (!ended) {
         ::kill(child, SIGTERM);
-        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        const auto deadline = Clock::now() + std::chrono::seconds(2 * patience);
         while (Clock::now() < deadline && !ended) {
             ended = ::wait4(child, &status, WNOHANG, &usage) == child;
             if (!ended)
@@ -320,51 +419,88 @@ int main(int argc, char** argv)
         return 2;
     }
     Watcher watcher(connection);
+    std::optional<XCountsFile> xcounts;
+    if (!options.xcountsModule.empty()) {
+        xcounts.emplace();
+        if (!xcounts->usable()) {
+            std::fprintf(stderr, "xwatch: cannot make the file for the X counts\n");
+            return 2;
+        }
+    }
+    // Under valgrind everything takes many times longer.
+    const int patience = options.callgrind ? 4 : 1;
 
     const auto started = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
+        if (xcounts) {
+            const char* preloaded = std::getenv("LD_PRELOAD");
+            const std::string preload =
+                options.xcountsModule + (preloaded && *preloaded ? std::string(":") + preloaded : std::string());
+            ::setenv("LD_PRELOAD", preload.c_str(), 1);
+            ::setenv(xCountsFileVariable, xcounts->path().c_str(), 1);
+        }
         ::execv(options.command[0], options.command.data());
         ::_exit(127);
     }
-    const auto deadline = started + std::chrono::seconds(20);
+    const auto deadline = started + std::chrono::seconds(20 * patience);
 
+    std::string figures = "startup_ms=nan";
+    const auto fail = [&] { return finish(child, false, figures, false, patience); };
     xcb_window_t window = 0;
     if (!watcher.runUntil([&] { return (window = watcher.mappedWindow(options.caption, started, 0)) != 0; }, deadline))
-        return finish(child, false, "startup_ms=nan", false);
+        return fail();
     Clock::time_point painted;
     if (!watcher.waitForSettledPaint(window, started, options.settleMs, options.minColours, deadline, &painted))
-        return finish(child, false, "startup_ms=nan", false);
+        return fail();
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "startup_ms=%.2f", millisecondsBetween(started, painted));
-    std::string figures = buffer;
+    figures = buffer;
+    if (xcounts)
+        figures += " x_startup=" + XCountsFile::between({}, xcounts->now());
+    if (options.callgrind && !callgrindControl("-d", child))
+        return fail();
 
     std::string steps;
+    std::string xsteps;
     for (int step = 0; step < options.transitions; ++step) {
-        const auto stepDeadline = Clock::now() + std::chrono::seconds(10);
+        const auto stepDeadline = Clock::now() + std::chrono::seconds(10 * patience);
         // Choose the first option and let the window redraw it before moving on.
         watcher.click(window, 256, 248);
         const auto chosenAt = Clock::now();
         Clock::time_point chosen;
-        watcher.waitForSettledPaint(window, chosenAt, 100, 1, stepDeadline, &chosen);
+        watcher.waitForSettledPaint(window, chosenAt, options.chooseSettleMs, 1, stepDeadline, &chosen);
+        if (options.callgrind && !callgrindControl("-z", child))
+            return fail();
+        const XCountsFile::Snapshot before = xcounts ? xcounts->now() : XCountsFile::Snapshot{};
         const auto pressed = Clock::now();
         watcher.click(window, 612, 484);
         xcb_window_t next = 0;
         const xcb_window_t previous = window;
+        const auto failStep = [&] {
+            figures += " transitions_ms=" + steps + (step ? "," : "") + "nan";
+            return fail();
+        };
         if (!watcher.runUntil(
                 [&] { return (next = watcher.mappedWindow(options.nextCaption, pressed, previous)) != 0; },
                 stepDeadline))
-            return finish(child, false, figures + " transitions_ms=" + steps + "nan", false);
+            return failStep();
         if (!watcher.waitForSettledPaint(next, pressed, options.settleMs, options.minColours, stepDeadline, &painted))
-            return finish(child, false, figures + " transitions_ms=" + steps + "nan", false);
+            return failStep();
         std::snprintf(buffer, sizeof buffer, "%s%.2f", step ? "," : "", millisecondsBetween(pressed, painted));
         steps += buffer;
+        if (xcounts)
+            xsteps += (step ? "," : "") + XCountsFile::between(before, xcounts->now());
+        if (options.callgrind && !callgrindControl("-d", child))
+            return failStep();
         window = next;
     }
     if (options.transitions > 0)
         figures += " transitions_ms=" + steps;
+    if (xcounts && options.transitions > 0)
+        figures += " x_steps=" + xsteps;
     if (options.exitClick)
         watcher.click(window, 189, 484);
     xcb_flush(connection);
-    return finish(child, true, figures, options.exitClick);
+    return finish(child, true, figures, options.exitClick, patience);
 }
