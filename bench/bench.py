@@ -9,23 +9,43 @@ that turns from round to round. The quiz is then driven through all twelve quest
 ended with "Выход". Times come from bench/xwatch, which watches the X server's DAMAGE
 events: a window has finished drawing when nothing has been drawn into it for 200 ms, and
 the time taken is that of the last drawing before the pause.
+
+After the rounds each program runs twice more, once for each of two figures that do not
+change from run to run: its X requests and round trips, counted by bench/xcounts.so inside
+it, and its instructions, counted by valgrind's callgrind in its main thread from exec until
+it is idle after the first window is drawn, and over each "Дальше" of the quiz from just
+before the press until it is idle after the next window is drawn. The profiles are left in
+BUILD_DIR/bench/callgrind for callgrind_annotate.
+
+Every program runs on the session's own bus (dbus-run-session), as on a desktop; whatever a
+program leaves running is reported and ended.
 """
 
+import glob
 import os
+import shutil
+import signal
 import statistics
 import subprocess
 import sys
+import time
 
 from harness.xsession import XSession, build_site_address, missing_tools
 
 FIRST_CAPTION = None  # from the SITE_ADDRESS of the build measured
 LATER_CAPTION = None
 TRANSITIONS = 12
+KINDS = ["blank", "content", "quiz"]
+NAMES = {"blank": "blank baseline", "content": "content baseline", "quiz": "quiz"}
 
-STARTUP_RATIO_TARGET = 1.10
-TRANSITION_TARGET_MS = 16.0
+STARTUP_RATIO_TARGET = 1.05
+TRANSITION_TARGET_MS = 12.0
 DECODE_TARGET_MS = 5.0
-MEMORY_TARGET_MB = 4.0
+MEMORY_TARGET_MB = 1.0
+
+# Under valgrind a window takes many times longer to draw, with longer pauses in between.
+CALLGRIND_SETTLE_MS = 1500
+CALLGRIND_CHOOSE_SETTLE_MS = 500
 
 
 def parse_figures(line):
@@ -37,23 +57,91 @@ class Bench:
         self.build = build
         self.session = session
         self.xwatch = os.path.join(build, "bench", "xwatch")
+        self.programs = {
+            "blank": (["--caption", "blank baseline"], os.path.join(build, "bench", "blank_window")),
+            "content": (["--caption", "content baseline", "--min-colours", "8"],
+                        os.path.join(build, "bench", "content_window")),
+            "quiz": (["--caption", FIRST_CAPTION, "--next-caption", LATER_CAPTION, "--transitions", str(TRANSITIONS),
+                      "--min-colours", "8", "--exit-click"], os.path.join(build, "app", "tiveron")),
+        }
+        # The session's own processes: its bus, the window manager's helpers.
+        self.session_processes = {pid for pid, _ in session.leftovers()}
+        self.left_behind = []
 
-    def watch(self, args, program):
-        out = self.session.run([self.xwatch, *args, "--", program]).strip()
+    def run(self, kind, extra=(), wrapper=()):
+        """The watcher's figures for one run of the program, or None if the run failed."""
+        args, program = self.programs[kind]
+        out = self.session.run([self.xwatch, *args, *extra, "--", *wrapper, program]).strip()
+        self.end_left_behind(kind)
         figures = parse_figures(out.splitlines()[-1]) if out else {"ok": "0"}
         return figures if figures.get("ok") == "1" else None
 
-    def blank(self):
-        return self.watch(["--caption", "blank baseline"], os.path.join(self.build, "bench", "blank_window"))
+    def strays(self):
+        return [(pid, name) for pid, name in self.session.leftovers() if pid not in self.session_processes]
 
-    def content(self):
-        return self.watch(["--caption", "content baseline", "--min-colours", "8"],
-                          os.path.join(self.build, "bench", "content_window"))
+    def end_left_behind(self, kind):
+        """Notes and ends what the program left running once it had ended (a bus of its
+        own, say), after a moment for it to end by itself."""
+        deadline = time.time() + 1
+        while self.strays() and time.time() < deadline:
+            time.sleep(0.05)
+        for pid, name in self.strays():
+            self.left_behind.append(f"{name} after the {NAMES[kind]}")
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
 
-    def quiz(self):
-        return self.watch(["--caption", FIRST_CAPTION, "--next-caption", LATER_CAPTION, "--transitions",
-                           str(TRANSITIONS), "--min-colours", "8", "--exit-click"],
-                          os.path.join(self.build, "app", "tiveron"))
+
+def main_thread_instructions(profile):
+    """The instruction total of one callgrind dump."""
+    try:
+        with open(profile) as f:
+            for line in f:
+                if line.startswith("totals:") or line.startswith("summary:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def count_instructions(bench, folder):
+    """Instructions per program at start-up and per transition of the quiz, in its main
+    thread; None where a run failed."""
+    os.makedirs(folder, exist_ok=True)
+    for old in glob.glob(os.path.join(folder, "*.out*")):
+        os.remove(old)
+    counts = {"steps": [None] * TRANSITIONS}
+    for kind in KINDS:
+        out = os.path.join(folder, f"{kind}.out")
+        watch = ["--callgrind", "--settle", str(CALLGRIND_SETTLE_MS), "--choose-settle", str(CALLGRIND_CHOOSE_SETTLE_MS)]
+        valgrind = [shutil.which("valgrind"), "--tool=callgrind", "--separate-threads=yes",
+                    f"--callgrind-out-file={out}"]
+        figures = bench.run(kind, watch, valgrind)
+        # Dump 1 holds the start-up, dump 1 + N the N-th transition; thread 1 is the main one.
+        counts[kind] = main_thread_instructions(f"{out}.1-01") if figures else None
+        if kind == "quiz" and figures:
+            counts["steps"] = [main_thread_instructions(f"{out}.{n + 2}-01") for n in range(TRANSITIONS)]
+        print(f"instructions: {NAMES[kind]} " + ("done" if figures else "failed"), file=sys.stderr, flush=True)
+    return counts
+
+
+def x_figure(text):
+    return tuple(int(v) for v in text.split("/"))
+
+
+def count_x_traffic(bench):
+    """(requests, reply waits, round trips) per program at start-up and per transition of
+    the quiz; None where a run failed."""
+    module = os.path.abspath(os.path.join(bench.build, "bench", "xcounts.so"))
+    counts = {"steps": [None] * TRANSITIONS}
+    for kind in KINDS:
+        figures = bench.run(kind, ["--xcounts", module])
+        counts[kind] = x_figure(figures["x_startup"]) if figures else None
+        if kind == "quiz" and figures:
+            counts["steps"] = [x_figure(step) for step in figures["x_steps"].split(",")]
+        print(f"X traffic: {NAMES[kind]} " + ("done" if figures else "failed"), file=sys.stderr, flush=True)
+    return counts
 
 
 def spread(values):
@@ -62,11 +150,35 @@ def spread(values):
     return statistics.median(values), values[0], values[-1], quartiles[0], quartiles[2]
 
 
-def row(name, values, unit="ms", digits=1):
+def wall_clock(values, unit="ms", digits=1):
+    """Median, min – max, IQR and runs, as table cells."""
+    if not values:
+        return ["–", "", "", "0"]
     median, low, high, q1, q3 = spread(values)
     f = f"{{:.{digits}f}}"
-    return (f"| {name} | {f.format(median)} {unit} | {f.format(low)} – {f.format(high)} | "
-            f"{f.format(q1)} – {f.format(q3)} | {len(values)} |")
+    return [f"{f.format(median)} {unit}", f"{f.format(low)} – {f.format(high)}", f"{f.format(q1)} – {f.format(q3)}",
+            str(len(values))]
+
+
+def row(name, values, unit="ms", digits=1):
+    return "| " + " | ".join([name, *wall_clock(values, unit, digits)]) + " |"
+
+
+def millions(count):
+    return f"{count / 1e6:.2f} M" if count is not None else "–"
+
+
+def quotient(a, b):
+    return f"{a / b:.2f} ×" if a is not None and b else "–"
+
+
+def x_cells(traffic):
+    """X requests, reply waits and round trips as table cells."""
+    return [str(v) for v in traffic] if traffic is not None else ["–"] * 3
+
+
+def x_quotients(traffic, of):
+    return [quotient(a, b) for a, b in zip(traffic, of)] if traffic is not None and of is not None else ["–"] * 3
 
 
 def verdict(met):
@@ -96,33 +208,39 @@ def main():
     FIRST_CAPTION = "  Тиверон   " + site
     LATER_CAPTION = "  Тиверон     " + site
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
-    missing = missing_tools()
+    missing = missing_tools() + [t for t in ("valgrind", "callgrind_control") if shutil.which(t) is None]
     if missing:
         print("bench: missing tools: " + ", ".join(missing))
         return 2
 
-    results = {"blank": [], "content": [], "quiz": []}
-    failures = {"blank": 0, "content": 0, "quiz": 0}
+    results = {kind: [] for kind in KINDS}
+    failures = {kind: 0 for kind in KINDS}
     session = XSession()
     try:
         bench = Bench(build, session)
-        kinds = ["blank", "content", "quiz"]
         for round_number in range(runs):
-            order = kinds[round_number % 3:] + kinds[:round_number % 3]
+            order = KINDS[round_number % 3:] + KINDS[:round_number % 3]
             this_round = {}
             for kind in order:
-                figures = getattr(bench, kind)()
+                figures = bench.run(kind)
                 if figures is None:
                     failures[kind] += 1
                 this_round[kind] = figures
             if all(this_round.values()):
-                for kind in kinds:
+                for kind in KINDS:
                     results[kind].append(this_round[kind])
             print(f"round {round_number + 1}/{runs}: " + ", ".join(
                 f"{kind} {float(this_round[kind]['startup_ms']):.1f} ms" if this_round[kind] else f"{kind} failed"
-                for kind in kinds), file=sys.stderr, flush=True)
+                for kind in KINDS), file=sys.stderr, flush=True)
+        traffic = count_x_traffic(bench)
+        instructions = count_instructions(bench, os.path.join(build, "bench", "callgrind"))
+        left_behind = bench.left_behind
     finally:
         session.close()
+    failures["X counts"] = sum(traffic[kind] is None for kind in KINDS)
+    failures["instruction counts"] = sum(instructions[kind] is None for kind in KINDS)
+    if instructions["quiz"] is not None:
+        failures["instruction counts"] += sum(count is None for count in instructions["steps"])
 
     pictures, counts = decode_figures(build)
     complete = len(results["quiz"])
@@ -145,23 +263,38 @@ def main():
           + ", ".join(f"{k} {v}" for k, v in failures.items()))
     print("Times from the X server's DAMAGE events as the watcher receives them (clock well under 1 ms);")
     print("'painted' means the last drawing before 200 ms without any. Ratios are taken within each round.")
+    print("Instructions: callgrind, main thread, from exec (start-up) or from just before the press of")
+    print("'Дальше' (transitions) until idle after the window is drawn; one run each, as they do not vary.")
+    print("X traffic: requests sent, waits for a reply, and round trips (waits for a request sent after")
+    print("the previous round trip began), counted inside the program over the same spans; one run each.")
     print()
-    print("| figure | median | min – max | IQR | runs |")
-    print("|---|---|---|---|---|")
-    print(row("start-up, blank baseline", startup["blank"]))
-    print(row("start-up, content baseline", startup["content"]))
-    print(row("start-up, quiz", startup["quiz"]))
-    print(row("start-up, quiz / blank", ratio_blank, "×", 2))
-    print(row("start-up, quiz / content", ratio_content, "×", 2))
+    header = "| wall-clock median | min – max | IQR | runs | instructions | X requests | reply waits | round trips |"
+    print("| start-up " + header)
+    print("|---|---|---|---|---|---|---|---|---|")
+    for kind in KINDS:
+        print("| " + " | ".join([NAMES[kind], *wall_clock(startup[kind]), millions(instructions[kind]),
+                                 *x_cells(traffic[kind])]) + " |")
+    for base in ("blank", "content"):
+        ratios = ratio_blank if base == "blank" else ratio_content
+        print("| " + " | ".join([f"quiz / {NAMES[base]}", *wall_clock(ratios, "×", 2),
+                                 quotient(instructions["quiz"], instructions[base]),
+                                 *x_quotients(traffic["quiz"], traffic[base])]) + " |")
+    print()
+    print("| \"Дальше\" " + header)
+    print("|---|---|---|---|---|---|---|---|---|")
     for number, values in enumerate(per_step, start=1):
-        name = f"Дальше {number} → " + (f"question {number + 1}" if number < TRANSITIONS else "results")
-        print(row(name, values))
-    print(row("peak memory, blank baseline", rss_mb["blank"], "MB"))
-    print(row("peak memory, content baseline", rss_mb["content"], "MB"))
-    print(row("peak memory, quiz (whole run)", rss_mb["quiz"], "MB"))
-    print(row("peak memory, quiz − content", memory_over_content, "MB"))
-    print(row("peak memory, quiz / blank", memory_ratio_blank, "×", 2))
-    print(row("peak memory, quiz / content", memory_ratio_content, "×", 2))
+        name = f"{number} → " + (f"question {number + 1}" if number < TRANSITIONS else "results")
+        print("| " + " | ".join([name, *wall_clock(values), millions(instructions["steps"][number - 1]),
+                                 *x_cells(traffic["steps"][number - 1])]) + " |")
+    print()
+    print("| peak memory | median | min – max | IQR | runs |")
+    print("|---|---|---|---|---|")
+    print(row("blank baseline", rss_mb["blank"], "MB"))
+    print(row("content baseline", rss_mb["content"], "MB"))
+    print(row("quiz (whole run)", rss_mb["quiz"], "MB"))
+    print(row("quiz − content", memory_over_content, "MB"))
+    print(row("quiz / blank", memory_ratio_blank, "×", 2))
+    print(row("quiz / content", memory_ratio_content, "×", 2))
     print()
     print("| picture | size | decode median | min – max |")
     print("|---|---|---|---|")
@@ -176,21 +309,33 @@ def main():
           f"(each showing the banner) were drawn, {counts.get('after_results')} after the results window; "
           f"banner decoded once for all {counts.get('banner_windows')} windows showing it: {'yes' if banner_once else 'no'}.")
     print(f"Quiz runs that ended by 'Выход' with exit code 0: {clean_exits} of {complete}.")
+    print("Every program ran on the session's own bus (dbus-run-session); left running by a program: "
+          + (", ".join(left_behind) if left_behind else "nothing") + ".")
+    print(f"Profiles for callgrind_annotate: {os.path.join(build, 'bench', 'callgrind')}/<program>.out.1-01 "
+          "for the start-up, quiz.out.<N + 1>-01 for transition N.")
     print()
 
     startup_median = statistics.median(ratio_content)
-    worst_step = max(statistics.median(values) for values in per_step)
+    medians = [statistics.median(values) for values in per_step]
+    worst_step = max(medians)
+    worst_name = medians.index(worst_step) + 1
     memory_median = statistics.median(memory_over_content)
+    quiz_count, content_count = instructions["quiz"], instructions["content"]
+    counted = quiz_count is not None and content_count is not None
+    startup_figure = (f"{quiz_count / content_count:.3f}× ({millions(quiz_count)} against {millions(content_count)}; "
+                      f"at most {millions(content_count * STARTUP_RATIO_TARGET)})" if counted else "not counted")
     targets = [
-        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline", f"{startup_median:.2f}×",
-         startup_median <= STARTUP_RATIO_TARGET),
-        (f"every transition within {TRANSITION_TARGET_MS:.0f} ms median", f"slowest median {worst_step:.1f} ms",
-         worst_step <= TRANSITION_TARGET_MS),
+        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline in instructions", startup_figure,
+         counted and quiz_count <= STARTUP_RATIO_TARGET * content_count),
+        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline in wall-clock median",
+         f"{startup_median:.2f}×", startup_median <= STARTUP_RATIO_TARGET),
+        (f"slowest of the {TRANSITIONS} transitions within {TRANSITION_TARGET_MS:.0f} ms median",
+         f"{worst_step:.1f} ms (\"Дальше\" {worst_name})", worst_step <= TRANSITION_TARGET_MS),
+        (f"peak memory within {MEMORY_TARGET_MB:.0f} MB of the content baseline", f"{memory_median:+.1f} MB",
+         memory_median <= MEMORY_TARGET_MB),
         (f"all five pictures decoded in under {DECODE_TARGET_MS:.0f} ms", f"{decode_total:.2f} ms",
          decode_total < DECODE_TARGET_MS),
         ("banner decoded once for every window showing it", "yes" if banner_once else "no", banner_once),
-        (f"peak memory within {MEMORY_TARGET_MB:.0f} MB of the content baseline", f"{memory_median:+.1f} MB",
-         memory_median <= MEMORY_TARGET_MB),
     ]
     print("| target | figure | result |")
     print("|---|---|---|")

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DTIVERON_WERROR=ON -DTIVERON_BENCH=ON
-cmake --build build-bench --target tiveron blank_window content_window xwatch decode_bench
+cmake --build build-bench --target tiveron blank_window content_window xwatch xcounts decode_bench
 PYTHONPATH="$PWD/tests${PYTHONPATH:+:$PYTHONPATH}" exec python3 bench/bench.py build-bench "${1:-21}"
