@@ -235,6 +235,8 @@ def main():
         traffic = count_x_traffic(bench)
         instructions = count_instructions(bench, os.path.join(build, "bench", "callgrind"))
         left_behind = bench.left_behind
+        # The bus kept for the session by dbus-run-session, named to every program it started.
+        own_bus = session.bus.poll() is None and bool(session.env.get("DBUS_SESSION_BUS_ADDRESS"))
     finally:
         session.close()
     failures["X counts"] = sum(traffic[kind] is None for kind in KINDS)
@@ -309,8 +311,9 @@ def main():
           f"(each showing the banner) were drawn, {counts.get('after_results')} after the results window; "
           f"banner decoded once for all {counts.get('banner_windows')} windows showing it: {'yes' if banner_once else 'no'}.")
     print(f"Quiz runs that ended by 'Выход' with exit code 0: {clean_exits} of {complete}.")
-    print("Every program ran on the session's own bus (dbus-run-session); left running by a program: "
-          + (", ".join(left_behind) if left_behind else "nothing") + ".")
+    print(("Every program ran on the session's own bus (dbus-run-session)" if own_bus
+           else "The session's own bus (dbus-run-session) was gone by the end")
+          + "; left running by a program: " + (", ".join(left_behind) if left_behind else "nothing") + ".")
     print(f"Profiles for callgrind_annotate: {os.path.join(build, 'bench', 'callgrind')}/<program>.out.1-01 "
           "for the start-up, quiz.out.<N + 1>-01 for transition N.")
     print()
