@@ -67,6 +67,7 @@ class Bench:
         # The session's own processes: its bus, the window manager's helpers.
         self.session_processes = {pid for pid, _ in session.leftovers()}
         self.left_behind = []
+        self.last_failure = ""
 
     def run(self, kind, extra=(), wrapper=()):
         """The watcher's figures for one run of the program, or None if the run failed."""
@@ -74,6 +75,8 @@ class Bench:
         out = self.session.run([self.xwatch, *args, *extra, "--", *wrapper, program]).strip()
         self.end_left_behind(kind)
         figures = parse_figures(out.splitlines()[-1]) if out else {"ok": "0"}
+        # Where a failed run stopped: the figures it had, "nan" for the one it did not get.
+        self.last_failure = out.splitlines()[-1] if out else "no figures"
         return figures if figures.get("ok") == "1" else None
 
     def strays(self):
@@ -225,6 +228,7 @@ def main():
                 figures = bench.run(kind)
                 if figures is None:
                     failures[kind] += 1
+                    print(f"{NAMES[kind]} failed: {bench.last_failure}", file=sys.stderr, flush=True)
                 this_round[kind] = figures
             if all(this_round.values()):
                 for kind in KINDS:
