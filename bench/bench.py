@@ -43,9 +43,9 @@ TRANSITION_TARGET_MS = 12.0
 DECODE_TARGET_MS = 5.0
 MEMORY_TARGET_MB = 1.0
 
-# Under valgrind a window takes many times longer to draw, with longer pauses in between.
+# Under valgrind a window takes many times longer to draw, with longer pauses in between;
+# choosing an option gets as long, as the program may prepare the next window then.
 CALLGRIND_SETTLE_MS = 1500
-CALLGRIND_CHOOSE_SETTLE_MS = 500
 
 
 def parse_figures(line):
@@ -117,7 +117,7 @@ def count_instructions(bench, folder):
     counts = {"steps": [None] * TRANSITIONS}
     for kind in KINDS:
         out = os.path.join(folder, f"{kind}.out")
-        watch = ["--callgrind", "--settle", str(CALLGRIND_SETTLE_MS), "--choose-settle", str(CALLGRIND_CHOOSE_SETTLE_MS)]
+        watch = ["--callgrind", "--settle", str(CALLGRIND_SETTLE_MS), "--choose-settle", str(CALLGRIND_SETTLE_MS)]
         valgrind = [shutil.which("valgrind"), "--tool=callgrind", "--separate-threads=yes",
                     f"--callgrind-out-file={out}"]
         figures = bench.run(kind, watch, valgrind)
