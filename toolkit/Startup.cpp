@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -99,10 +100,29 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
     fail("stopped: " + message.section(QLatin1Char('\n'), 0, 0).toStdString());
 }
 
+void onBrokenPipe(int)
+{
+}
+
+// A write to an X server that has just gone away fails with an error, so that Qt notices
+// the lost connection and the program says so, instead of being ended by the broken-pipe
+// signal halfway through a drawing. The signal is caught rather than ignored: a caught
+// signal goes back to its default in every program the quiz starts, so the desktop's
+// opener and the browser get it as usual.
+void catchBrokenPipes()
+{
+    struct sigaction action = {};
+    action.sa_handler = onBrokenPipe;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
 } // namespace
 
 void prepareProcessEnvironment(const char* platform)
 {
+    catchBrokenPipes();
     rememberLaunchEnvironment();
     for (const char* name :
          {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",

@@ -275,6 +275,24 @@ class FailureLines(Case):
                     run.stop()
                     session.close()
 
+    def test_a_write_to_a_lost_display_fails_instead_of_ending_the_program(self):
+        # The server can go while the program is drawing. The write must then fail with an
+        # error that leads to the one line about the lost connection, not end the program
+        # by the broken-pipe signal (status -13). Which of the two happens is a race, so the
+        # program's handling of the signal is read directly: caught, neither left at its
+        # default nor ignored (an ignored one would stay ignored in the programs it starts).
+        session = self.session()
+        run = self.start(session)
+        run.wait_for_window()
+        with open(f"/proc/{run.process.pid}/status") as f:
+            masks = dict(line.split(":", 1) for line in f if line.startswith("Sig"))
+        pipe = 1 << (signal.SIGPIPE - 1)
+        self.assertTrue(int(masks["SigCgt"], 16) & pipe, masks)
+        self.assertFalse(int(masks["SigIgn"], 16) & pipe, masks)
+        session.xvfb.send_signal(signal.SIGTERM)
+        session.xvfb.wait()
+        self.assertOneLine(*run.finish(), "lost")
+
 
 class EightBitScreens(Case):
     def test_pseudocolor_only_ends_before_any_window(self):
