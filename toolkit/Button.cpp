@@ -16,8 +16,15 @@ Button::Button(QWidget* parent, int left, int top, int width, int height) : QPus
 
 void Button::setCaption(const QString& caption)
 {
-    setText(caption);
+    m_caption.set(this, caption);
     nameAfterCaption(this, caption);
+}
+
+void Button::showEvent(QShowEvent* event)
+{
+    // Shown before it is painted: a caption still kept is given now.
+    applyPendingCaption();
+    QPushButton::showEvent(event);
 }
 
 void Button::setTextColour(const QColor& colour)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/PendingCaption.h"
+
 #include <QColor>
 #include <QPushButton>
 
@@ -15,14 +17,19 @@ class Button : public QPushButton
 public:
     Button(QWidget* parent, int left, int top, int width, int height);
 
+    // On a window that is hidden and has no native window yet, the caption is handed to
+    // Qt's text only when the window is prepared for showing or shown (see PendingCaption).
+    // The caption reads the same either way.
     void setCaption(const QString& caption);
-    QString caption() const { return text(); }
+    QString caption() const { return m_caption.of(this); }
+    void applyPendingCaption() { m_caption.apply(this); }
     void setTextColour(const QColor& colour);
 
     void setWindowDefault(bool on);
     bool isWindowDefault() const { return m_windowDefault; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void initStyleOption(QStyleOptionButton* option) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -31,6 +38,7 @@ protected:
 private:
     bool m_windowDefault = false;
     QColor m_textColour; // invalid: the palette's
+    PendingCaption m_caption;
 };
 
 } // namespace tk

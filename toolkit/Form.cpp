@@ -9,6 +9,7 @@
 #include "toolkit/FrameExtents.h"
 #include "toolkit/Label.h"
 #include "toolkit/Palette.h"
+#include "toolkit/RadioButton.h"
 #include "toolkit/Scaling.h"
 
 #include <QBackingStore>
@@ -88,7 +89,7 @@ void Form::setVisible(bool visible)
     if (!isVisible()) {
         FormShow();
         placeOnce();
-        fitLabels();
+        finishWaitingControls();
         QWidget::setVisible(true);
     }
     raise();
@@ -104,7 +105,7 @@ void Form::prepareToShow()
         return;
     placeCentred();
     ensurePolished();
-    fitLabels();
+    finishWaitingControls();
     // The native window is made hidden, as showing would make it, at the place just found.
     create();
 }
@@ -193,10 +194,16 @@ void Form::placeCentred()
         setGeometry(place);
 }
 
-void Form::fitLabels()
+void Form::finishWaitingControls()
 {
-    for (Label* label : findChildren<Label*>())
-        label->fitPendingText();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<Label*>(control))
+            label->fitPendingText();
+        else if (auto* button = qobject_cast<Button*>(control))
+            button->applyPendingCaption();
+        else if (auto* option = qobject_cast<RadioButton*>(control))
+            option->applyPendingCaption();
+    }
 }
 
 void Form::focusFirstControl()

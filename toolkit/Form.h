@@ -34,9 +34,9 @@ public:
 
     // Does ahead of time, while the window is hidden, the part of its first showing that
     // depends on nothing the user does meanwhile: places it, polishes it, fits its
-    // auto-size labels and makes its native window with what the window manager will
-    // read from it. Nothing is shown, activated or run (FormShow waits for the showing).
-    // A window shown before is left as it is.
+    // auto-size labels, gives its buttons their captions and makes its native window with
+    // what the window manager will read from it. Nothing is shown, activated or run
+    // (FormShow waits for the showing). A window shown before is left as it is.
     void prepareToShow();
 
     virtual void FormShow() {}
@@ -58,7 +58,9 @@ private:
     void closeByProgram();
     void placeOnce();
     void placeCentred();
-    void fitLabels();
+    // Fits the auto-size labels and gives the buttons and options their captions, where
+    // either still waits for the window to be prepared or shown.
+    void finishWaitingControls();
     void focusFirstControl();
 
     Position m_position;

@@ -16,8 +16,15 @@ RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int heig
 
 void RadioButton::setCaption(const QString& caption)
 {
-    setText(caption);
+    m_caption.set(this, caption);
     nameAfterCaption(this, caption);
+}
+
+void RadioButton::showEvent(QShowEvent* event)
+{
+    // Shown before it is painted: a caption still kept is given now.
+    applyPendingCaption();
+    QRadioButton::showEvent(event);
 }
 
 void RadioButton::setTextColour(const QColor& colour)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/PendingCaption.h"
+
 #include <QColor>
 #include <QRadioButton>
 
@@ -15,11 +17,16 @@ class RadioButton : public QRadioButton
 public:
     RadioButton(QWidget* parent, int left, int top, int width, int height);
 
+    // On a window that is hidden and has no native window yet, the caption is handed to
+    // Qt's text only when the window is prepared for showing or shown (see PendingCaption).
+    // The caption reads the same either way.
     void setCaption(const QString& caption);
-    QString caption() const { return text(); }
+    QString caption() const { return m_caption.of(this); }
+    void applyPendingCaption() { m_caption.apply(this); }
     void setTextColour(const QColor& colour);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void initStyleOption(QStyleOptionButton* option) const override;
     bool hitButton(const QPoint& pos) const override;
 
@@ -27,6 +34,7 @@ private:
     void followCheckedState(bool checked);
 
     QColor m_textColour; // invalid: the palette's
+    PendingCaption m_caption;
 };
 
 } // namespace tk

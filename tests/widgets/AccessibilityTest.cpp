@@ -220,6 +220,10 @@ void AccessibilityTest::namesLeaveOuterSpacesOut()
 {
     startProgram();
     auto* about = static_cast<TAboutBox*>(AboutBox);
+    // Screen readers reach a window once it is prepared for showing or shown; the options of
+    // a window are read as the user is about to see them.
+    for (tk::Form* window : {AboutBox, Form10, Form12})
+        window->prepareToShow();
     const Expected table[] = {
         {"About window", about, QAccessible::Dialog, QStringLiteral("О программе")},
         // A question window has its place among the questions as its name once shown; until

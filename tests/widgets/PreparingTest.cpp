@@ -9,6 +9,8 @@
 #include "results/Unit15.h"
 #include "toolkit/Display.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -46,6 +48,28 @@ QSize fitted(const tk::Label* label)
     const int wrap = label->wordWrap() ? label->wrapWidth() : 100000;
     const QRect bounds = metrics.boundingRect(QRect(0, 0, wrap, 100000), flags, label->text());
     return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
+}
+
+// The buttons and options of a window with a caption of their own, and that caption.
+QList<std::pair<QAbstractButton*, QString>> captionedButtons(tk::Form* window)
+{
+    QList<std::pair<QAbstractButton*, QString>> buttons;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        QString caption;
+        if (auto* push = qobject_cast<tk::Button*>(button))
+            caption = push->caption();
+        else if (auto* option = qobject_cast<tk::RadioButton*>(button))
+            caption = option->caption();
+        if (!caption.isEmpty())
+            buttons.push_back({button, caption});
+    }
+    return buttons;
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -223,6 +247,93 @@ void PreparingTest::autoSizeTurnedOnAgainWrapsAtTheFittedWidth()
     label->setAutoSize(true);
     QCOMPARE(label->wrapWidth(), fitted(label).width());
     QVERIFY(label->wrapWidth() < 300);
+}
+
+void PreparingTest::captionsWaitForTheirWindow_data()
+{
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("prepared") << true;
+    QTest::newRow("shown") << false;
+}
+
+void PreparingTest::captionsWaitForTheirWindow()
+{
+    QFETCH(bool, prepared);
+    startProgram();
+    for (tk::Form* window : {Form3, AboutBox, Form15}) {
+        const auto buttons = captionedButtons(window);
+        QVERIFY2(buttons.size() >= 2, qPrintable(window->caption()));
+        // Hidden and never prepared: nothing reaches the buttons yet, and Qt is given nothing.
+        for (const auto& [button, caption] : buttons)
+            QVERIFY2(button->text().isEmpty(), qPrintable(caption));
+        if (prepared)
+            window->prepareToShow();
+        else
+            window->show();
+        // From now on Qt draws, and screen readers read, every caption as it was given; a
+        // caption with outer spaces is read without them.
+        for (const auto& [button, caption] : buttons) {
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(accessibleName(button), QString(caption).remove(u'&').trimmed());
+        }
+        window->hide();
+    }
+}
+
+void PreparingTest::captionIsGivenAtOnceWhereTheWindowCanBeReached()
+{
+    TForm1* form = startProgram();
+    auto* later = static_cast<TForm1*>(Form4);
+    // Changed twice before its window is reached: the last caption is the one given.
+    later->BitBtn3->setCaption(QStringLiteral("Вперёд"));
+    later->BitBtn3->setCaption(QStringLiteral(" Дальше!"));
+    QCOMPARE(later->BitBtn3->caption(), QStringLiteral(" Дальше!"));
+    QVERIFY(later->BitBtn3->text().isEmpty());
+    later->show();
+    QCOMPARE(later->BitBtn3->text(), QStringLiteral(" Дальше!"));
+    QCOMPARE(accessibleName(later->BitBtn3), QStringLiteral("Дальше!"));
+    later->hide();
+
+    struct Row
+    {
+        const char* what;
+        tk::Form* window;
+        tk::RadioButton* option;
+        tk::Button* button;
+    };
+    Form3->prepareToShow();
+    auto* prepared = static_cast<TForm1*>(Form3);
+    const Row rows[] = {
+        {"shown", form, form->RadioButton2, form->BitBtn1},
+        {"prepared", prepared, prepared->RadioButton2, prepared->BitBtn1},
+        // Shown once and hidden again: its native window stays.
+        {"shown, then hidden", later, later->RadioButton2, later->BitBtn1},
+    };
+    for (const Row& row : rows) {
+        for (const QString& caption : {QStringLiteral("Первый"), QStringLiteral("Второй "), QStringLiteral("Третий")}) {
+            row.option->setCaption(caption);
+            row.button->setCaption(caption);
+            QVERIFY2(row.option->text() == caption, row.what);
+            QVERIFY2(row.button->text() == caption, row.what);
+            QCOMPARE(row.option->caption(), caption);
+            QCOMPARE(accessibleName(row.button), caption.trimmed());
+        }
+    }
+}
+
+void PreparingTest::captionOfAWindowWithoutFormIsGivenWhenShown()
+{
+    startProgram();
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new tk::Button(&window, 10, 10, 80, 25);
+    auto* option = new tk::RadioButton(&window, 10, 50, 80, 25);
+    button->setCaption(QStringLiteral("OK"));
+    option->setCaption(QStringLiteral("Да"));
+    QVERIFY(button->text().isEmpty());
+    window.show();
+    QCOMPARE(button->text(), QStringLiteral("OK"));
+    QCOMPARE(option->text(), QStringLiteral("Да"));
 }
 
 int main(int argc, char** argv)

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // Windows made ready ahead of their showing, while the user chooses an option, and the
-// auto-size labels that fit their text only when their window is prepared or shown.
+// auto-size labels and the captions of buttons and options that wait for their window to be
+// prepared or shown.
 class PreparingTest : public QObject
 {
     Q_OBJECT
@@ -18,4 +19,8 @@ private slots:
     void preparingAgainOrAfterShowingChangesNothing();
     void labelOnScreenFitsAtOnce();
     void autoSizeTurnedOnAgainWrapsAtTheFittedWidth();
+    void captionsWaitForTheirWindow_data();
+    void captionsWaitForTheirWindow();
+    void captionIsGivenAtOnceWhereTheWindowCanBeReached();
+    void captionOfAWindowWithoutFormIsGivenWhenShown();
 };
