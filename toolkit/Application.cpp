@@ -27,8 +27,6 @@ Application::Application(const char* platform, int& argc, char** argv) : QApplic
     requirePaintableScreen();
     configureApplication();
     connect(this, &QGuiApplication::focusWindowChanged, this, &Application::followFocusWindow);
-    m_inputFilter = std::make_unique<InputFilter>();
-    installEventFilter(m_inputFilter.get());
 }
 
 Application::~Application()
@@ -91,6 +89,13 @@ void Application::destroyForms()
 
 void Application::formActivated(Form* form)
 {
+    // Input reaches the program only through a window it has shown, and only from the event
+    // loop; the filter that sees it first is installed with the first window shown, so that
+    // it does not stand in the way of every event while the windows are built.
+    if (!m_inputFilter) {
+        m_inputFilter = std::make_unique<InputFilter>();
+        installEventFilter(m_inputFilter.get());
+    }
     m_activationOrder.erase(std::remove(m_activationOrder.begin(), m_activationOrder.end(), form),
                             m_activationOrder.end());
     m_activationOrder.push_back(form);
