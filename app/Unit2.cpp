@@ -2,6 +2,7 @@
 
 #include "quiz/SiteAddress.h"
 #include "quiz/Title.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Shell.h"
 #include "toolkit/SystemColors.h"
@@ -36,7 +37,7 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
     Image1 = new tk::PictureBox(Panel1, 47, 12, 250, 41);
     Image1->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/logo.jpg")));
     Image1->setCentred(true);
-    Image1->setAccessibleName(QStringLiteral("Логотип ORVANTEL"));
+    tk::setAccessibleName(Image1, QStringLiteral("Логотип ORVANTEL"));
 
     ProductName = new tk::Label(Panel1, 104, 75, 133, 21);
     ProductName->setFont(tk::makeFont(QStringLiteral("Times New Roman"), 19));
@@ -55,7 +56,7 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
 
     Image2 = new tk::PictureBox(Panel1, 164, 168, 16, 16);
     Image2->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/emblem.ico")));
-    Image2->setAccessibleName(QStringLiteral("Эмблема ORVANTEL"));
+    tk::setAccessibleName(Image2, QStringLiteral("Эмблема ORVANTEL"));
 
     StaticText1 = makeTerms(Panel1, {56, 199, 233, 33},
                             QStringLiteral("Эта программа распространяется по принципу  \"as is\" (\"как есть\").  "));
@@ -66,8 +67,8 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
     BitBtn1->setCaption(QStringLiteral("Перейти на сайт ORVANTEL "));
     BitBtn1->setFont(tk::makeFont(QStringLiteral("Times New Roman"), 13, true, true));
     BitBtn1->setTextColour(tk::blue);
-    BitBtn1->setAccessibleDescription(QStringLiteral("Открыть ") + QLatin1String(SiteAddress) +
-                                      QStringLiteral(" в браузере"));
+    tk::setAccessibleDescription(BitBtn1, QStringLiteral("Открыть ") + QLatin1String(SiteAddress) +
+                                              QStringLiteral(" в браузере"));
 
     OKButton = new tk::Button(this, 143, 484, 75, 25);
     OKButton->setCaption(QStringLiteral("OK"));

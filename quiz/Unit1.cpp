@@ -5,6 +5,7 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Title.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemColors.h"
@@ -31,7 +32,7 @@ tk::Button* makeButton(QWidget* parent, QRect place, const QString& caption, con
 {
     auto* button = new tk::Button(parent, place.x(), place.y(), place.width(), place.height());
     button->setCaption(caption);
-    button->setAccessibleDescription(description);
+    tk::setAccessibleDescription(button, description);
     button->setFont(buttonFont());
     button->setTextColour(colour);
     return button;
@@ -61,9 +62,9 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
                          QStringLiteral("Открыть окно «О программе»"), tk::navy);
     Image1 = new tk::PictureBox(Panel1, 16, 8, 177, 449);
     Image1->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/banner.jpg")));
-    Image1->setAccessibleName(QStringLiteral("Свиток «Тиверон»"));
-    Image1->setAccessibleDescription(QStringLiteral("Свиток с названием викторины, рыба — древний символ христиан, "
-                                                    "римский легионер с копьём и щитом и римский амфитеатр"));
+    tk::setAccessibleName(Image1, QStringLiteral("Свиток «Тиверон»"));
+    tk::setAccessibleDescription(Image1, QStringLiteral("Свиток с названием викторины, рыба — древний символ христиан, "
+                                                        "римский легионер с копьём и щитом и римский амфитеатр"));
 
     Panel2 = new tk::Panel(this, 248, 8, 417, 129);
     Panel2->setColour(tk::skyBlue);
@@ -82,7 +83,7 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     Label7 = new tk::Label(this, 408, 152, 137, 19);
     Label7->setFont(questionFont());
     Label7->setTextColour(tk::navy);
-    Label7->setAccessibleDescription(QStringLiteral("Набрано баллов"));
+    tk::setAccessibleDescription(Label7, QStringLiteral("Набрано баллов"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -120,10 +121,10 @@ void TForm1::describeQuestion()
 {
     const QString question = m_questionText ? m_questionText->text().trimmed() : QString();
     for (tk::RadioButton* option : {RadioButton1, RadioButton2, RadioButton3})
-        option->setAccessibleDescription(question);
+        tk::setAccessibleDescription(option, question);
     if (const int number = questionNumber(this))
-        setAccessibleName(
-            QStringLiteral("%1, вопрос %2 из %3").arg(Title).arg(number).arg(static_cast<int>(Chain.size())));
+        tk::setAccessibleName(
+            this, QStringLiteral("%1, вопрос %2 из %3").arg(Title).arg(number).arg(static_cast<int>(Chain.size())));
 }
 
 void TForm1::FormActivate()

@@ -2,6 +2,7 @@
 
 #include "quiz/Score.h"
 #include "quiz/Title.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/SystemColors.h"
 
@@ -86,8 +87,8 @@ tk::PictureBox* makeVerdictPicture(QWidget* parent, const Verdict& row)
     const QRect place = row.picturePlace;
     auto* picture = new tk::PictureBox(parent, place.x(), place.y(), place.width(), place.height());
     picture->setPicture(tk::Picture::fromResource(QLatin1String(row.resource)));
-    picture->setAccessibleName(QString::fromUtf8(row.pictureName));
-    picture->setAccessibleDescription(QString::fromUtf8(row.pictureDescription));
+    tk::setAccessibleName(picture, QString::fromUtf8(row.pictureName));
+    tk::setAccessibleDescription(picture, QString::fromUtf8(row.pictureDescription));
     picture->hide();
     return picture;
 }
@@ -97,7 +98,7 @@ tk::PictureBox* makeVerdictPicture(QWidget* parent, const Verdict& row)
 TForm15::TForm15()
 {
     setCaption(questionCaption());
-    setAccessibleName(Title + QStringLiteral(", итоги"));
+    tk::setAccessibleName(this, Title + QStringLiteral(", итоги"));
     Label7->setGeometry(280, Label7->y(), 1, Label7->height());
     Label7->hide();
     StaticText1->hide();
@@ -112,7 +113,7 @@ TForm15::TForm15()
     Label5->setText(QStringLiteral("Вы набрали:"));
     Label5->setAutoSize(true);
     Label4 = makeScoreLine(Panel2, {176, 23, 201, 26});
-    Label4->setAccessibleDescription(QStringLiteral("Набрано баллов"));
+    tk::setAccessibleDescription(Label4, QStringLiteral("Набрано баллов"));
     // All texts first, then all pictures: the order the windows' controls are made in.
     for (const Verdict& row : verdicts)
         this->*row.textBox = makeVerdictText(this, row);

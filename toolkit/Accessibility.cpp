@@ -73,7 +73,63 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     return nullptr;
 }
 
+using TextKind = WaitingAccessibleTexts::Kind;
+
+// The program's window `widget` is on, or is, where nobody can reach it yet.
+Form* unreachableForm(const QWidget* widget)
+{
+    auto* form = qobject_cast<Form*>(widget->window());
+    if (!form || form->isVisible() || form->testAttribute(Qt::WA_WState_Created))
+        return nullptr;
+    return form;
+}
+
+void setAccessibleText(QWidget* widget, TextKind kind, const QString& text)
+{
+    if (Form* form = unreachableForm(widget)) {
+        form->waitingAccessibleTexts().keep(widget, kind, text);
+        return;
+    }
+    // A window whose native window was made some other way may still keep an older text:
+    // it must not replace this one later.
+    if (auto* form = qobject_cast<Form*>(widget->window()))
+        form->waitingAccessibleTexts().forget(widget, kind);
+    if (kind == TextKind::Name)
+        widget->setAccessibleName(text);
+    else
+        widget->setAccessibleDescription(text);
+}
+
+QString accessibleText(const QWidget* widget, TextKind kind)
+{
+    if (auto* form = qobject_cast<Form*>(widget->window())) {
+        if (const QString* waiting = form->waitingAccessibleTexts().find(widget, kind))
+            return *waiting;
+    }
+    return kind == TextKind::Name ? widget->accessibleName() : widget->accessibleDescription();
+}
+
 } // namespace
+
+void setAccessibleName(QWidget* widget, const QString& name)
+{
+    setAccessibleText(widget, TextKind::Name, name);
+}
+
+void setAccessibleDescription(QWidget* widget, const QString& description)
+{
+    setAccessibleText(widget, TextKind::Description, description);
+}
+
+QString accessibleName(const QWidget* widget)
+{
+    return accessibleText(widget, TextKind::Name);
+}
+
+QString accessibleDescription(const QWidget* widget)
+{
+    return accessibleText(widget, TextKind::Description);
+}
 
 void installAccessibleRoles()
 {
@@ -99,8 +155,8 @@ void nameAfterCaption(QAbstractButton* button, const QString& caption)
     const QString trimmed = caption.trimmed();
     const bool readAsIs = trimmed == caption && !caption.contains(u'&');
     const QString name = readAsIs ? QString() : trimmed;
-    if (button->accessibleName() != name)
-        button->setAccessibleName(name);
+    if (accessibleName(button) != name)
+        setAccessibleName(button, name);
 }
 
 } // namespace tk

@@ -17,6 +17,17 @@ void installAccessibleRoles();
 // been shown: before that no screen reader can have seen the control.
 void announceNameChange(QWidget* control);
 
+// A widget's accessible name and description, as QWidget's own setters give them, for a
+// widget on one of the program's windows or for such a window itself. Where the window is
+// hidden and has no native window, nobody can reach it: the text waits, the last one given
+// winning, and reaches Qt when the window is prepared for showing or shown, before its
+// native window is made. Anywhere else it is given at once.
+void setAccessibleName(QWidget* widget, const QString& name);
+void setAccessibleDescription(QWidget* widget, const QString& description);
+// The name and description given to a widget, whether they wait or not.
+QString accessibleName(const QWidget* widget);
+QString accessibleDescription(const QWidget* widget);
+
 // Names a button by its caption without outer spaces. Qt's own button interface reads the
 // caption as it is, so a name is stored only for a caption it would read otherwise.
 void nameAfterCaption(QAbstractButton* button, const QString& caption);

@@ -61,7 +61,7 @@ void Form::setCaption(const QString& caption)
     setWindowTitle(caption);
     // Screen readers hear the caption as the window's name where the program gives it no
     // other (see Accessibility.cpp).
-    if (renamed && accessibleName().isEmpty())
+    if (renamed && tk::accessibleName(this).isEmpty())
         announceNameChange(this);
 }
 
@@ -204,6 +204,7 @@ void Form::finishWaitingControls()
         else if (auto* option = qobject_cast<RadioButton*>(control))
             option->applyPendingCaption();
     }
+    m_waitingTexts.apply();
 }
 
 void Form::focusFirstControl()

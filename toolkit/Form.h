@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/WaitingAccessibleTexts.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -39,6 +41,12 @@ public:
     // (FormShow waits for the showing). A window shown before is left as it is.
     void prepareToShow();
 
+    // The accessible names and descriptions given to the window and its controls while it was
+    // hidden and without its native window; they reach Qt when it is prepared or shown (see
+    // setAccessibleName in Accessibility.h).
+    WaitingAccessibleTexts& waitingAccessibleTexts() { return m_waitingTexts; }
+    const WaitingAccessibleTexts& waitingAccessibleTexts() const { return m_waitingTexts; }
+
     virtual void FormShow() {}
     virtual void FormActivate() {}
     // The frame's close box (and the desktop's Close command). Closes the window by default.
@@ -58,13 +66,15 @@ private:
     void closeByProgram();
     void placeOnce();
     void placeCentred();
-    // Fits the auto-size labels and gives the buttons and options their captions, where
-    // either still waits for the window to be prepared or shown.
+    // Fits the auto-size labels and gives the buttons and options their captions, and the
+    // window and its controls their accessible names and descriptions, where any of them
+    // still waits for the window to be prepared or shown.
     void finishWaitingControls();
     void focusFirstControl();
 
     Position m_position;
     bool m_placed = false;
+    WaitingAccessibleTexts m_waitingTexts;
 };
 
 } // namespace tk

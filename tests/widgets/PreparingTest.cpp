@@ -7,6 +7,7 @@
 #include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "results/Unit15.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Display.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,55 @@ QString accessibleName(QWidget* widget)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
+
+QString accessibleDescription(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
+// A widget's accessible name and description as the program gave them.
+struct GivenTexts
+{
+    QWidget* widget;
+    QString name;
+    QString description;
+};
+
+// The window and every control on it that the program gave a name or a description.
+QList<GivenTexts> givenTexts(tk::Form* window)
+{
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    QList<GivenTexts> given;
+    for (QWidget* widget : widgets) {
+        const QString name = tk::accessibleName(widget);
+        const QString description = tk::accessibleDescription(widget);
+        if (!name.isEmpty() || !description.isEmpty())
+            given.push_back({widget, name, description});
+    }
+    return given;
+}
+
+// The window's accessible name as it was when its native window was made.
+class NameAtNativeWindow : public QObject
+{
+public:
+    explicit NameAtNativeWindow(QWidget* window) { window->installEventFilter(this); }
+
+    bool seen = false;
+    QString name;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange && !seen) {
+            seen = true;
+            name = static_cast<QWidget*>(watched)->accessibleName();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -334,6 +384,145 @@ void PreparingTest::captionOfAWindowWithoutFormIsGivenWhenShown()
     window.show();
     QCOMPARE(button->text(), QStringLiteral("OK"));
     QCOMPARE(option->text(), QStringLiteral("Да"));
+}
+
+void PreparingTest::accessibleTextsWaitForTheirWindow_data()
+{
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("prepared") << true;
+    QTest::newRow("shown") << false;
+}
+
+void PreparingTest::accessibleTextsWaitForTheirWindow()
+{
+    QFETCH(bool, prepared);
+    startProgram();
+    auto* question = static_cast<TForm1*>(Form3);
+    auto* results = static_cast<TForm15*>(Form15);
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    // Some of what each window is given, as the toolkit reads it while it waits.
+    QCOMPARE(tk::accessibleDescription(question->BitBtn1), QStringLiteral("Закрыть программу"));
+    QCOMPARE(tk::accessibleName(question->Image1), QStringLiteral("Свиток «Тиверон»"));
+    QCOMPARE(tk::accessibleName(results), QStringLiteral("Тиверон, итоги"));
+    QCOMPARE(tk::accessibleDescription(results->Label4), QStringLiteral("Набрано баллов"));
+    QCOMPARE(tk::accessibleName(about->BitBtn1), QStringLiteral("Перейти на сайт ORVANTEL"));
+    QVERIFY(tk::accessibleDescription(about->BitBtn1).startsWith(QStringLiteral("Открыть ")));
+
+    for (tk::Form* window :
+         {static_cast<tk::Form*>(question), static_cast<tk::Form*>(results), static_cast<tk::Form*>(about)}) {
+        const QList<GivenTexts> given = givenTexts(window);
+        QVERIFY2(given.size() >= 3, qPrintable(window->caption()));
+        // Hidden and never prepared: Qt is given nothing yet.
+        for (const GivenTexts& texts : given) {
+            QVERIFY2(texts.widget->accessibleName().isEmpty(), qPrintable(texts.name));
+            QVERIFY2(texts.widget->accessibleDescription().isEmpty(), qPrintable(texts.description));
+        }
+        const QString windowName = tk::accessibleName(window);
+        const NameAtNativeWindow nameAtNativeWindow(window);
+        if (prepared)
+            window->prepareToShow();
+        else
+            window->show();
+        // The window's own name is there when its native window is made. (A question window
+        // is named by its place among the questions only as it is shown.)
+        QVERIFY(nameAtNativeWindow.seen);
+        QCOMPARE(nameAtNativeWindow.name, windowName);
+        // From now on Qt has, and screen readers read, every text as it was given.
+        for (const GivenTexts& texts : given) {
+            QCOMPARE(texts.widget->accessibleName(), texts.name);
+            QCOMPARE(texts.widget->accessibleDescription(), texts.description);
+            if (!texts.name.isEmpty())
+                QCOMPARE(accessibleName(texts.widget), texts.name);
+            QCOMPARE(accessibleDescription(texts.widget), texts.description);
+        }
+        window->hide();
+    }
+}
+
+void PreparingTest::accessibleTextIsGivenAtOnceWhereTheWindowCanBeReached()
+{
+    TForm1* form = startProgram();
+    Form3->prepareToShow();
+    auto* prepared = static_cast<TForm1*>(Form3);
+    auto* later = static_cast<TForm1*>(Form4);
+    later->show();
+    later->hide();
+    QWidget plain;
+    auto* onPlain = new tk::PictureBox(&plain, 0, 0, 10, 10);
+    struct Row
+    {
+        const char* what;
+        QWidget* window;
+        QWidget* control;
+    };
+    const Row rows[] = {
+        {"shown", form, form->Image1},
+        {"prepared", prepared, prepared->Image1},
+        // Shown once and hidden again: its native window stays.
+        {"shown, then hidden", later, later->Image1},
+        // Not one of the program's windows: nothing keeps its texts.
+        {"plain window", &plain, onPlain},
+    };
+    for (const Row& row : rows) {
+        for (QWidget* widget : {row.window, row.control}) {
+            for (const QString& text : {QStringLiteral("Первый"), QStringLiteral("Второй")}) {
+                tk::setAccessibleName(widget, text);
+                tk::setAccessibleDescription(widget, text + QStringLiteral(", подробно"));
+                QVERIFY2(widget->accessibleName() == text, row.what);
+                QVERIFY2(widget->accessibleDescription() == text + QStringLiteral(", подробно"), row.what);
+                QCOMPARE(tk::accessibleName(widget), text);
+            }
+        }
+    }
+}
+
+void PreparingTest::lastAccessibleTextGivenIsTheOneRead()
+{
+    startProgram();
+    auto* waiting = static_cast<TForm1*>(Form4);
+    tk::setAccessibleName(waiting, QStringLiteral("Первое имя"));
+    tk::setAccessibleName(waiting, QStringLiteral("Второе имя"));
+    tk::setAccessibleDescription(waiting->BitBtn3, QStringLiteral("Вперёд"));
+    QCOMPARE(tk::accessibleName(waiting), QStringLiteral("Второе имя"));
+    QCOMPARE(tk::accessibleDescription(waiting->BitBtn3), QStringLiteral("Вперёд"));
+    QVERIFY(waiting->accessibleName().isEmpty());
+    QVERIFY(waiting->BitBtn3->accessibleDescription().isEmpty());
+    waiting->prepareToShow();
+    QCOMPARE(waiting->accessibleName(), QStringLiteral("Второе имя"));
+    QCOMPARE(waiting->BitBtn3->accessibleDescription(), QStringLiteral("Вперёд"));
+
+    // A window whose native window was made without preparing it still keeps what waited; a
+    // text given now is given at once, and what waited before must not replace it later.
+    auto* made = static_cast<TForm1*>(Form5);
+    QCOMPARE(tk::accessibleDescription(made->BitBtn1), QStringLiteral("Закрыть программу"));
+    made->winId();
+    tk::setAccessibleDescription(made->BitBtn1, QStringLiteral("Выйти"));
+    QCOMPARE(made->BitBtn1->accessibleDescription(), QStringLiteral("Выйти"));
+    made->show();
+    QCOMPARE(made->BitBtn1->accessibleDescription(), QStringLiteral("Выйти"));
+    QCOMPARE(accessibleDescription(made->BitBtn1), QStringLiteral("Выйти"));
+    // What waited for the other controls reached them.
+    QCOMPARE(made->BitBtn2->accessibleDescription(), QStringLiteral("Открыть окно «О программе»"));
+}
+
+void PreparingTest::controlDeletedWhileItsTextsWaitIsPassedOver()
+{
+    startProgram();
+    auto* waiting = static_cast<TForm1*>(Form6);
+    delete waiting->Image1;
+    waiting->Image1 = nullptr;
+    auto* gone = new tk::PictureBox(waiting, 0, 0, 10, 10);
+    tk::setAccessibleName(gone, QStringLiteral("Удалённая"));
+    tk::setAccessibleDescription(gone, QStringLiteral("Удалённая картинка"));
+    delete gone;
+    // A new control, perhaps where the deleted one was, has nothing of what it was given.
+    auto* fresh = new tk::PictureBox(waiting, 0, 0, 10, 10);
+    QVERIFY(tk::accessibleName(fresh).isEmpty());
+    waiting->prepareToShow();
+    waiting->show();
+    QVERIFY(fresh->accessibleName().isEmpty());
+    QVERIFY(fresh->accessibleDescription().isEmpty());
+    QCOMPARE(waiting->BitBtn1->accessibleDescription(), QStringLiteral("Закрыть программу"));
 }
 
 int main(int argc, char** argv)

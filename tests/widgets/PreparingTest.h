@@ -23,4 +23,9 @@ private slots:
     void captionsWaitForTheirWindow();
     void captionIsGivenAtOnceWhereTheWindowCanBeReached();
     void captionOfAWindowWithoutFormIsGivenWhenShown();
+    void accessibleTextsWaitForTheirWindow_data();
+    void accessibleTextsWaitForTheirWindow();
+    void accessibleTextIsGivenAtOnceWhereTheWindowCanBeReached();
+    void lastAccessibleTextGivenIsTheOneRead();
+    void controlDeletedWhileItsTextsWaitIsPassedOver();
 };
