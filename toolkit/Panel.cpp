@@ -1,7 +1,5 @@
 #include "toolkit/Panel.h"
 
-#include "toolkit/Palette.h"
-
 #include <QPainter>
 
 namespace tk {
@@ -28,18 +26,21 @@ void drawBevel(QPainter& painter, const QRect& r, Panel::Bevel bevel)
 Panel::Panel(QWidget* parent, int left, int top, int width, int height) : QWidget(parent)
 {
     setGeometry(left, top, width, height);
-    setAutoFillBackground(true);
+    // The panel fills itself: a palette of its own would cost each panel of every window a
+    // copy of all brushes, resolved against its window's, while the windows are built.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void Panel::setColour(const QColor& colour)
 {
-    setPaletteColour(this, {QPalette::Window}, colour);
+    m_colour = colour;
+    update();
 }
 
 QColor Panel::colour() const
 {
-    return palette().color(QPalette::Window);
+    return m_colour.isValid() ? m_colour : palette().color(QPalette::Window);
 }
 
 void Panel::setBevels(Bevel outer, Bevel inner)
@@ -51,9 +52,10 @@ void Panel::setBevels(Bevel outer, Bevel inner)
 
 void Panel::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_colour.isValid() ? QBrush(m_colour) : palette().brush(QPalette::Window));
     if (m_outer == Bevel::None && m_inner == Bevel::None)
         return;
-    QPainter painter(this);
     const QRect outer = rect();
     drawBevel(painter, outer, m_outer);
     drawBevel(painter, m_outer == Bevel::None ? outer : outer.adjusted(1, 1, -1, -1), m_inner);

@@ -25,6 +25,7 @@ protected:
 private:
     Bevel m_outer = Bevel::None;
     Bevel m_inner = Bevel::None;
+    QColor m_colour;
 };
 
 } // namespace tk
