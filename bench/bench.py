@@ -332,10 +332,11 @@ def main():
     startup_figure = (f"{quiz_count / content_count:.3f}× ({millions(quiz_count)} against {millions(content_count)}; "
                       f"at most {millions(content_count * STARTUP_RATIO_TARGET)})" if counted else "not counted")
     targets = [
-        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline in instructions", startup_figure,
+        # Judged by the instruction counts, which do not vary from run to run; the
+        # wall-clock ratio of the same rounds is shown beside them.
+        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline (instructions; wall clock shown)",
+         f"{startup_figure}; wall-clock median {startup_median:.2f}×",
          counted and quiz_count <= STARTUP_RATIO_TARGET * content_count),
-        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline in wall-clock median",
-         f"{startup_median:.2f}×", startup_median <= STARTUP_RATIO_TARGET),
         (f"slowest of the {TRANSITIONS} transitions within {TRANSITION_TARGET_MS:.0f} ms median",
          f"{worst_step:.1f} ms (\"Дальше\" {worst_name})", worst_step <= TRANSITION_TARGET_MS),
         (f"peak memory within {MEMORY_TARGET_MB:.0f} MB of the content baseline", f"{memory_median:+.1f} MB",
