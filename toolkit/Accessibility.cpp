@@ -79,9 +79,7 @@ using TextKind = WaitingAccessibleTexts::Kind;
 Form* unreachableForm(const QWidget* widget)
 {
     auto* form = qobject_cast<Form*>(widget->window());
-    if (!form || form->isVisible() || form->testAttribute(Qt::WA_WState_Created))
-        return nullptr;
-    return form;
+    return form && isOutOfReach(form) ? form : nullptr;
 }
 
 void setAccessibleText(QWidget* widget, TextKind kind, const QString& text)
@@ -129,6 +127,11 @@ QString accessibleName(const QWidget* widget)
 QString accessibleDescription(const QWidget* widget)
 {
     return accessibleText(widget, TextKind::Description);
+}
+
+bool isOutOfReach(const QWidget* window)
+{
+    return !window->isVisible() && !window->testAttribute(Qt::WA_WState_Created);
 }
 
 void installAccessibleRoles()

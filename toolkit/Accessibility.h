@@ -13,6 +13,10 @@ namespace tk {
 // are read when a screen reader asks, and nothing is stored for them in the controls.
 void installAccessibleRoles();
 
+// Whether nobody can reach `window` yet: it is hidden and has no native window, so neither
+// the user nor assistive technology can see anything of it.
+bool isOutOfReach(const QWidget* window);
+
 // Tells screen readers that the name they read for `control` changed, once its window has
 // been shown: before that no screen reader can have seen the control.
 void announceNameChange(QWidget* control);

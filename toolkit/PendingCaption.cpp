@@ -1,13 +1,14 @@
 #include "toolkit/PendingCaption.h"
 
+#include "toolkit/Accessibility.h"
+
 #include <QAbstractButton>
 
 namespace tk {
 
 void PendingCaption::set(QAbstractButton* button, const QString& caption)
 {
-    const QWidget* window = button->window();
-    if (window->isVisible() || window->testAttribute(Qt::WA_WState_Created)) {
+    if (!isOutOfReach(button->window())) {
         m_pending = false;
         m_caption.clear();
         button->setText(caption);
