@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Application.h"
+#include "toolkit/windows/Application.h"
 
 // Names the application and creates every window of the program, hidden, in its fixed
 // order; the first is the main window.

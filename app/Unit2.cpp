@@ -2,10 +2,10 @@
 
 #include "quiz/SiteAddress.h"
 #include "quiz/Title.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/Shell.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/controls/AccessibleTexts.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/Shell.h"
+#include "toolkit/platform/SystemColors.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
 
     OKButton = new tk::Button(this, 143, 484, 75, 25);
     OKButton->setCaption(QStringLiteral("OK"));
-    OKButton->setWindowDefault(true);
+    setDefaultButton(OKButton);
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/Button.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/PictureBox.h"
-#include "toolkit/StaticText.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/Panel.h"
+#include "toolkit/controls/PictureBox.h"
+#include "toolkit/controls/StaticText.h"
+#include "toolkit/windows/Form.h"
 
 // The About window: the maker's logo and emblem, the title, the credit line, the terms of
 // distribution, a button that opens the maker's site and "OK". Shown without being modal.

@@ -5,9 +5,9 @@
 #include "quiz/Chain.h"
 #include "quiz/Forms.h"
 #include "quiz/Unit1.h"
-#include "toolkit/Application.h"
-#include "toolkit/Jpeg.h"
-#include "toolkit/Picture.h"
+#include "toolkit/platform/Jpeg.h"
+#include "toolkit/platform/Picture.h"
+#include "toolkit/windows/Application.h"
 
 #include <QResource>
 
@@ -73,10 +73,7 @@ void countDecodesOverWholeRun()
 
 int main()
 {
-    static int qtArgc = 1;
-    static char programName[] = "decode_bench";
-    static char* qtArgv[] = {programName, nullptr};
-    tk::Application application("offscreen", qtArgc, qtArgv);
+    tk::Application application("decode_bench", "offscreen");
     timeDecodes();
     countDecodesOverWholeRun();
     return 0;

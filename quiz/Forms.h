@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "toolkit/windows/Form.h"
 
 // The program's windows, one instance each, filled in as start-up creates them. Handlers
 // reach the windows they show, hide or close through these.

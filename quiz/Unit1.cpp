@@ -5,10 +5,10 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Title.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/controls/AccessibleTexts.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/SystemColors.h"
+#include "toolkit/windows/MessageBox.h"
 
 namespace {
 

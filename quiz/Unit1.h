@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/Button.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/PictureBox.h"
-#include "toolkit/RadioButton.h"
-#include "toolkit/StaticText.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/Panel.h"
+#include "toolkit/controls/PictureBox.h"
+#include "toolkit/controls/RadioButton.h"
+#include "toolkit/controls/StaticText.h"
+#include "toolkit/windows/Form.h"
 
 // Question 1, and the window every other quiz window is made from: the side panel with the
 // banner, "Выход" and "О программе", the question text, three options, the score and "Дальше".

@@ -2,9 +2,9 @@
 
 #include "quiz/Score.h"
 #include "quiz/Title.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/controls/AccessibleTexts.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/SystemColors.h"
 
 namespace {
 

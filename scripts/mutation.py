@@ -47,10 +47,11 @@ RULE_FILES = [
     "quiz/Chain.cpp", "quiz/Score.cpp", "quiz/Unit1.cpp", "quiz/Unit3.cpp", "quiz/Unit4.cpp", "quiz/Unit5.cpp", "quiz/Unit6.cpp",
     "quiz/Unit7.cpp", "quiz/Unit8.cpp", "quiz/Unit9.cpp", "quiz/Unit10.cpp", "quiz/Unit11.cpp", "quiz/Unit12.cpp",
     "quiz/Unit13.cpp", "results/Unit15.cpp", "app/Startup.cpp", "app/Unit2.cpp", "app/VersionSection.cpp",
-    "toolkit/Application.cpp", "toolkit/Form.cpp", "toolkit/InputFilter.cpp", "toolkit/Button.cpp", "toolkit/RadioButton.cpp",
-    "toolkit/MessageBox.cpp", "toolkit/Shell.cpp", "toolkit/Centring.cpp", "toolkit/Picture.cpp",
-    "toolkit/PictureBox.cpp", "toolkit/Jpeg.cpp", "toolkit/Panel.cpp", "toolkit/SystemColors.cpp", "toolkit/Palette.cpp",
-    "toolkit/SystemColors.h",
+    "toolkit/windows/Application.cpp", "toolkit/windows/Form.cpp", "toolkit/windows/InputRules.cpp", "toolkit/controls/Button.cpp", "toolkit/controls/RadioButton.cpp",
+    "toolkit/controls/HeldWork.cpp", "toolkit/controls/Caption.cpp",
+    "toolkit/windows/MessageBox.cpp", "toolkit/platform/Shell.cpp", "toolkit/platform/Centring.cpp", "toolkit/platform/Picture.cpp",
+    "toolkit/controls/PictureBox.cpp", "toolkit/platform/Jpeg.cpp", "toolkit/controls/Panel.cpp", "toolkit/platform/SystemColors.cpp", "toolkit/platform/Palette.cpp",
+    "toolkit/platform/SystemColors.h",
 ]
 
 # How many mutants of each rule the sample keeps.

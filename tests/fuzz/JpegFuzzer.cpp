@@ -1,6 +1,6 @@
 // libFuzzer entry for the picture decoder: any input gives a null image or a sane one, and
 // nothing is printed, nothing ends the process.
-#include "toolkit/Jpeg.h"
+#include "toolkit/platform/Jpeg.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "toolkit/Centring.h"
+#include "toolkit/platform/Centring.h"
 
 #include <gtest/gtest.h>
 

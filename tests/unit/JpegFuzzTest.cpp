@@ -1,5 +1,5 @@
 #include "PictureFiles.h"
-#include "toolkit/Jpeg.h"
+#include "toolkit/platform/Jpeg.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "toolkit/Jpeg.h"
+#include "toolkit/platform/Jpeg.h"
 #include "PictureFiles.h"
 
 #include <QProcess>

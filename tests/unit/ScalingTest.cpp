@@ -1,4 +1,4 @@
-#include "toolkit/Scaling.h"
+#include "toolkit/platform/Scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/Shell.h"
+#include "toolkit/platform/Shell.h"
 
 #include <QString>
 

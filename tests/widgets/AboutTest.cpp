@@ -8,9 +8,9 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/Shell.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/Shell.h"
+#include "toolkit/platform/SystemColors.h"
 
 #include <QFile>
 #include <QFontInfo>

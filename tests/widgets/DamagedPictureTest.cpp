@@ -1,9 +1,9 @@
 #include "DamagedPictureTest.h"
 
 #include "WidgetTestMain.h"
-#include "toolkit/Display.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PictureBox.h"
+#include "toolkit/controls/PictureBox.h"
+#include "toolkit/platform/Display.h"
+#include "toolkit/platform/Picture.h"
 
 #include <QFile>
 #include <QTest>

@@ -7,9 +7,9 @@
 #include "quiz/Forms.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
-#include "toolkit/Display.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/platform/Display.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/SystemColors.h"
 
 #include <QApplication>
 #include <QFontDatabase>

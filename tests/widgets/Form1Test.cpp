@@ -7,9 +7,9 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/Picture.h"
-#include "toolkit/SystemColors.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/Picture.h"
+#include "toolkit/platform/SystemColors.h"
 
 #include <QApplication>
 #include <QFontInfo>

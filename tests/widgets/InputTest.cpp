@@ -8,7 +8,7 @@
 #include "quiz/Score.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
-#include "toolkit/Shell.h"
+#include "toolkit/platform/Shell.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

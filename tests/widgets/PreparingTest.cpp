@@ -7,12 +7,16 @@
 #include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "results/Unit15.h"
-#include "toolkit/Accessibility.h"
-#include "toolkit/Display.h"
+#include "toolkit/controls/AccessibleTexts.h"
+#include "toolkit/controls/HeldWork.h"
+#include "toolkit/platform/Display.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -28,6 +32,11 @@ TForm1* startProgram()
     g_program = std::make_unique<ProgramFixture>();
     g_program->start();
     return static_cast<TForm1*>(Form1);
+}
+
+bool isFitHeld(const tk::Label* label)
+{
+    return tk::HeldWork::isHeld(label, tk::HeldWork::Kind::Fit);
 }
 
 bool hasNativeWindow(const QWidget* window)
@@ -49,6 +58,25 @@ QSize fitted(const tk::Label* label)
     const int wrap = label->wordWrap() ? label->wrapWidth() : 100000;
     const QRect bounds = metrics.boundingRect(QRect(0, 0, wrap, 100000), flags, label->text());
     return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
+}
+
+// The text a button or option draws: what it gives its style to draw.
+QString drawnCaption(const QAbstractButton* button)
+{
+    struct PushButton : QPushButton
+    {
+        using QPushButton::initStyleOption;
+    };
+    struct RadioButton : QRadioButton
+    {
+        using QRadioButton::initStyleOption;
+    };
+    QStyleOptionButton option;
+    if (const auto* push = qobject_cast<const QPushButton*>(button))
+        (push->*(&PushButton::initStyleOption))(&option);
+    else if (const auto* radio = qobject_cast<const QRadioButton*>(button))
+        (radio->*(&RadioButton::initStyleOption))(&option);
+    return option.text;
 }
 
 // The buttons and options of a window with a caption of their own, and that caption.
@@ -135,7 +163,7 @@ void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
     TForm1* form = startProgram();
     auto* results = static_cast<TForm15*>(Form15);
     // Nothing is measured or made ahead at start-up.
-    QVERIFY(results->Label5->isFitPending());
+    QVERIFY(isFitHeld(results->Label5));
     for (std::size_t i = 0; i < Chain.size(); ++i) {
         tk::Form* next = successorOf(form);
         QVERIFY(next);
@@ -150,7 +178,7 @@ void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
         if (next != Form15)
             QVERIFY(static_cast<TForm1*>(next)->Label7->text().isEmpty());
         if (next == Form15)
-            QVERIFY(!results->Label5->isFitPending());
+            QVERIFY(!isFitHeld(results->Label5));
         const QRect prepared = next->geometry();
         const int score = Score;
 
@@ -165,7 +193,7 @@ void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
     }
     // The results window's caption was fitted while it was prepared; the verdict is the one
     // for the score reached when it was shown, not when it was prepared.
-    QVERIFY(!results->Label5->isFitPending());
+    QVERIFY(!isFitHeld(results->Label5));
     QCOMPARE(results->Label5->size(), fitted(results->Label5));
     QCOMPARE(Score, 6);
     QVERIFY(results->StaticText4->isVisible());
@@ -199,7 +227,7 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
             for (const tk::Label* label : window->findChildren<tk::Label*>()) {
                 if (!label->autoSize())
                     continue;
-                QVERIFY(!label->isFitPending());
+                QVERIFY(!isFitHeld(label));
                 QCOMPARE(label->size(), fitted(label));
             }
         }
@@ -207,7 +235,7 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
         ProgramFixture::settle();
     }
     for (const tk::Label* label : {results->Label5, about->ProductName}) {
-        QVERIFY(!label->isFitPending());
+        QVERIFY(!isFitHeld(label));
         QCOMPARE(label->size(), fitted(label));
     }
     // Fitting keeps the left and top edges.
@@ -267,18 +295,16 @@ void PreparingTest::labelOnScreenFitsAtOnce()
     tk::Label* title = about->ProductName;
     const QSize before = title->size();
     title->setText(title->text() + title->text());
-    QVERIFY(!title->isFitPending());
+    QVERIFY(!isFitHeld(title));
     QVERIFY(title->size() != before);
     QCOMPARE(title->size(), fitted(title));
 
-    // Hidden in a shown window, it fits when it is shown again, before it is painted.
+    // Hidden in a shown window, it fits at once too: its window can be reached.
     title->hide();
-    const QSize wide = title->size();
     title->setText(QStringLiteral("Т"));
-    QVERIFY(title->isFitPending());
-    QCOMPARE(title->size(), wide);
+    QVERIFY(!isFitHeld(title));
+    QCOMPARE(title->size(), fitted(title));
     title->show();
-    QVERIFY(!title->isFitPending());
     QCOMPARE(title->size(), fitted(title));
 }
 
@@ -290,7 +316,7 @@ void PreparingTest::autoSizeTurnedOnAgainWrapsAtTheFittedWidth()
     label->setWordWrap(true);
     label->setText(QStringLiteral("Вы набрали:"));
     label->setAutoSize(true);
-    QVERIFY(label->isFitPending());
+    QVERIFY(isFitHeld(label));
     QCOMPARE(label->wrapWidth(), 300);
     // The width it is turned on at is the width it has once fitted, as if it had been
     // measured at once.
@@ -321,9 +347,10 @@ void PreparingTest::captionsWaitForTheirWindow()
         else
             window->show();
         // From now on Qt draws, and screen readers read, every caption as it was given; a
-        // caption with outer spaces is read without them.
+        // caption with outer spaces is drawn with them and read without them.
         for (const auto& [button, caption] : buttons) {
-            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->text(), caption.trimmed());
+            QCOMPARE(drawnCaption(button), caption);
             QCOMPARE(accessibleName(button), QString(caption).remove(u'&').trimmed());
         }
         window->hide();
@@ -340,7 +367,7 @@ void PreparingTest::captionIsGivenAtOnceWhereTheWindowCanBeReached()
     QCOMPARE(later->BitBtn3->caption(), QStringLiteral(" Дальше!"));
     QVERIFY(later->BitBtn3->text().isEmpty());
     later->show();
-    QCOMPARE(later->BitBtn3->text(), QStringLiteral(" Дальше!"));
+    QCOMPARE(drawnCaption(later->BitBtn3), QStringLiteral(" Дальше!"));
     QCOMPARE(accessibleName(later->BitBtn3), QStringLiteral("Дальше!"));
     later->hide();
 
@@ -363,15 +390,15 @@ void PreparingTest::captionIsGivenAtOnceWhereTheWindowCanBeReached()
         for (const QString& caption : {QStringLiteral("Первый"), QStringLiteral("Второй "), QStringLiteral("Третий")}) {
             row.option->setCaption(caption);
             row.button->setCaption(caption);
-            QVERIFY2(row.option->text() == caption, row.what);
-            QVERIFY2(row.button->text() == caption, row.what);
+            QVERIFY2(drawnCaption(row.option) == caption, row.what);
+            QVERIFY2(drawnCaption(row.button) == caption, row.what);
             QCOMPARE(row.option->caption(), caption);
             QCOMPARE(accessibleName(row.button), caption.trimmed());
         }
     }
 }
 
-void PreparingTest::captionOfAWindowWithoutFormIsGivenWhenShown()
+void PreparingTest::captionOfAWindowThatHoldsNothingIsGivenAtOnce()
 {
     startProgram();
     QWidget window;
@@ -380,7 +407,8 @@ void PreparingTest::captionOfAWindowWithoutFormIsGivenWhenShown()
     auto* option = new tk::RadioButton(&window, 10, 50, 80, 25);
     button->setCaption(QStringLiteral("OK"));
     option->setCaption(QStringLiteral("Да"));
-    QVERIFY(button->text().isEmpty());
+    QCOMPARE(button->text(), QStringLiteral("OK"));
+    QCOMPARE(option->text(), QStringLiteral("Да"));
     window.show();
     QCOMPARE(button->text(), QStringLiteral("OK"));
     QCOMPARE(option->text(), QStringLiteral("Да"));
@@ -405,7 +433,6 @@ void PreparingTest::accessibleTextsWaitForTheirWindow()
     QCOMPARE(tk::accessibleName(question->Image1), QStringLiteral("Свиток «Тиверон»"));
     QCOMPARE(tk::accessibleName(results), QStringLiteral("Тиверон, итоги"));
     QCOMPARE(tk::accessibleDescription(results->Label4), QStringLiteral("Набрано баллов"));
-    QCOMPARE(tk::accessibleName(about->BitBtn1), QStringLiteral("Перейти на сайт ORVANTEL"));
     QVERIFY(tk::accessibleDescription(about->BitBtn1).startsWith(QStringLiteral("Открыть ")));
 
     for (tk::Form* window :
@@ -528,4 +555,153 @@ void PreparingTest::controlDeletedWhileItsTextsWaitIsPassedOver()
 int main(int argc, char** argv)
 {
     return runWidgetTest<PreparingTest>(argc, argv);
+}
+
+namespace {
+
+// One text given twice to a control of a window nobody can reach yet: once through the
+// toolkit, once through Qt's own setter, in either order.
+enum class Setter { Caption, AccessibleName, AccessibleDescription, WindowTitle };
+
+// The control of question window `window` the row is about, or the About window. (A question
+// window names itself, and describes its options, as it is shown.)
+QWidget* plantedOn(TForm1* window, const QString& control)
+{
+    if (control == QLatin1String("BitBtn2"))
+        return window->BitBtn2;
+    if (control == QLatin1String("RadioButton1"))
+        return window->RadioButton1;
+    if (control == QLatin1String("Image1"))
+        return window->Image1;
+    return AboutBox;
+}
+
+void setThroughToolkit(QWidget* widget, Setter setter, const QString& text)
+{
+    switch (setter) {
+    case Setter::Caption:
+        if (auto* button = qobject_cast<tk::Button*>(widget))
+            button->setCaption(text);
+        else if (auto* option = qobject_cast<tk::RadioButton*>(widget))
+            option->setCaption(text);
+        break;
+    case Setter::AccessibleName:
+        tk::setAccessibleName(widget, text);
+        break;
+    case Setter::AccessibleDescription:
+        tk::setAccessibleDescription(widget, text);
+        break;
+    case Setter::WindowTitle:
+        static_cast<tk::Form*>(widget)->setCaption(text);
+        break;
+    }
+}
+
+void setThroughQt(QWidget* widget, Setter setter, const QString& text)
+{
+    switch (setter) {
+    case Setter::Caption:
+        static_cast<QAbstractButton*>(widget)->setText(text);
+        break;
+    case Setter::AccessibleName:
+        widget->setAccessibleName(text);
+        break;
+    case Setter::AccessibleDescription:
+        widget->setAccessibleDescription(text);
+        break;
+    case Setter::WindowTitle:
+        widget->setWindowTitle(text);
+        break;
+    }
+}
+
+// What a screen reader reads for the row's text.
+QString readBack(QWidget* widget, Setter setter)
+{
+    return setter == Setter::AccessibleDescription ? accessibleDescription(widget) : accessibleName(widget);
+}
+
+} // namespace
+
+void PreparingTest::whateverIsSetLastWins_data()
+{
+    QTest::addColumn<int>("setter");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("qtLast");
+    QTest::addColumn<bool>("prepared");
+    struct Row
+    {
+        const char* name;
+        Setter setter;
+        const char* control;
+    };
+    const Row rows[] = {
+        {"caption of a button", Setter::Caption, "BitBtn2"},
+        {"caption of an option", Setter::Caption, "RadioButton1"},
+        {"name of a button", Setter::AccessibleName, "BitBtn2"},
+        {"name of an option", Setter::AccessibleName, "RadioButton1"},
+        {"name of a picture", Setter::AccessibleName, "Image1"},
+        {"name of a window", Setter::AccessibleName, "AboutBox"},
+        {"description of a button", Setter::AccessibleDescription, "BitBtn2"},
+        {"description of a picture", Setter::AccessibleDescription, "Image1"},
+        {"description of a window", Setter::AccessibleDescription, "AboutBox"},
+        {"title of a window", Setter::WindowTitle, "AboutBox"},
+    };
+    for (const Row& row : rows) {
+        for (const bool qtLast : {true, false}) {
+            for (const bool prepared : {true, false}) {
+                QTest::addRow("%s, %s last, %s", row.name, qtLast ? "Qt" : "toolkit", prepared ? "prepared" : "shown")
+                    << int(row.setter) << QString::fromLatin1(row.control) << qtLast << prepared;
+            }
+        }
+    }
+}
+
+void PreparingTest::whateverIsSetLastWins()
+{
+    QFETCH(int, setter);
+    QFETCH(QString, control);
+    QFETCH(bool, qtLast);
+    QFETCH(bool, prepared);
+    const auto how = Setter(setter);
+    startProgram();
+    // Question 4 gets both texts while nobody can reach it; question 5, the twin it is drawn
+    // against, gets only the one that must win, once it is on the screen.
+    auto* planted = static_cast<TForm1*>(Form4);
+    auto* twin = static_cast<TForm1*>(Form5);
+    QWidget* widget = plantedOn(planted, control);
+    const QString first = QStringLiteral("Первое");
+    const QString last = QStringLiteral("Последнее");
+    if (qtLast) {
+        setThroughToolkit(widget, how, first);
+        setThroughQt(widget, how, last);
+    } else {
+        setThroughQt(widget, how, first);
+        setThroughToolkit(widget, how, last);
+    }
+    auto* window = static_cast<tk::Form*>(widget->window());
+    if (prepared)
+        window->prepareToShow();
+    window->show();
+    ProgramFixture::settle();
+
+    QCOMPARE(readBack(widget, how), last);
+    if (how == Setter::WindowTitle) {
+        QCOMPARE(window->windowTitle(), last);
+        return;
+    }
+    if (how != Setter::Caption)
+        return;
+    auto* button = static_cast<QAbstractButton*>(widget);
+    QCOMPARE(drawnCaption(button), last);
+    // Drawn like the same control of another window given the winning text on the screen.
+    planted->hide();
+    twin->show();
+    auto* twinButton = static_cast<QAbstractButton*>(plantedOn(twin, control));
+    twinButton->setText(last);
+    ProgramFixture::settle();
+    twin->hide();
+    planted->show();
+    ProgramFixture::settle();
+    QCOMPARE(button->grab().toImage(), twinButton->grab().toImage());
 }

@@ -22,10 +22,12 @@ private slots:
     void captionsWaitForTheirWindow_data();
     void captionsWaitForTheirWindow();
     void captionIsGivenAtOnceWhereTheWindowCanBeReached();
-    void captionOfAWindowWithoutFormIsGivenWhenShown();
+    void captionOfAWindowThatHoldsNothingIsGivenAtOnce();
     void accessibleTextsWaitForTheirWindow_data();
     void accessibleTextsWaitForTheirWindow();
     void accessibleTextIsGivenAtOnceWhereTheWindowCanBeReached();
     void lastAccessibleTextGivenIsTheOneRead();
     void controlDeletedWhileItsTextsWaitIsPassedOver();
+    void whateverIsSetLastWins_data();
+    void whateverIsSetLastWins();
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/Application.h"
-#include "toolkit/Form.h"
+#include "toolkit/windows/Application.h"
+#include "toolkit/windows/Form.h"
 
 #include <QColor>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit3.h"
-#include "toolkit/Display.h"
+#include "toolkit/platform/Display.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
-#include "toolkit/Shell.h"
+#include "toolkit/platform/Shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "SharedLookTest.h"
 
 #include "WidgetTestMain.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/Palette.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/Palette.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Application.h"
+#include "toolkit/windows/Application.h"
 
 #include <QTest>
 
@@ -10,7 +10,7 @@
 // application (see ProgramFixture).
 template <class TestClass> int runWidgetTest(int argc, char** argv, const char* platform = "offscreen")
 {
-    tk::Application application(platform, argc, argv);
+    tk::Application application("tiveron", platform);
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,170 @@
+#include "toolkit/controls/HeldWork.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace tk {
+
+bool isWithinReach(const QWidget* window)
+{
+    return window->isVisible() || window->testAttribute(Qt::WA_WState_Created);
+}
+
+HeldWork::HeldWork(QWidget* window) : QObject(window)
+{
+}
+
+HeldWork* HeldWork::of(const QWidget* window)
+{
+    return window->findChild<HeldWork*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+HeldWork* HeldWork::holding(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    return isWithinReach(window) ? nullptr : of(window);
+}
+
+QString HeldWork::qtText(const QWidget* control, Kind kind)
+{
+    switch (kind) {
+    case Kind::Caption:
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            return button->text();
+        return {};
+    case Kind::AccessibleName:
+        return control->accessibleName();
+    case Kind::AccessibleDescription:
+        return control->accessibleDescription();
+    case Kind::Fit:
+        break;
+    }
+    return {};
+}
+
+void HeldWork::giveQt(QWidget* control, Kind kind, const QString& text)
+{
+    // Qt tells assistive technology of a text even where it is the one the control has.
+    if (text == qtText(control, kind))
+        return;
+    switch (kind) {
+    case Kind::Caption:
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text);
+        break;
+    case Kind::AccessibleName:
+        control->setAccessibleName(text);
+        break;
+    case Kind::AccessibleDescription:
+        control->setAccessibleDescription(text);
+        break;
+    case Kind::Fit:
+        break;
+    }
+}
+
+std::vector<HeldWork::Work>::iterator HeldWork::find(const QWidget* control, Kind kind)
+{
+    // A deleted control's work holds a null pointer, so it never matches a new control made
+    // at the same address.
+    return std::find_if(m_work.begin(), m_work.end(),
+                        [&](const Work& w) { return w.kind == kind && w.control && w.control.data() == control; });
+}
+
+void HeldWork::hold(Work work)
+{
+    // Work given again replaces what was held, and takes its place at the end: the order of
+    // the work is the order it was last given in.
+    if (const auto held = find(work.control.data(), work.kind); held != m_work.end())
+        m_work.erase(held);
+    m_work.push_back(std::move(work));
+}
+
+bool HeldWork::isOverridden(const Work& work)
+{
+    return work.kind != Kind::Fit && qtText(work.control.data(), work.kind) != work.qtText;
+}
+
+void HeldWork::setText(QWidget* control, Kind kind, const QString& text)
+{
+    if (HeldWork* held = holding(control)) {
+        held->hold({control, kind, text, qtText(control, kind), {}});
+        return;
+    }
+    // A window whose native window was made some other way than by preparing or showing it
+    // may still hold an older text: it must not replace this one later.
+    if (HeldWork* stale = of(control->window()); stale && !stale->m_work.empty()) {
+        if (const auto older = stale->find(control, kind); older != stale->m_work.end())
+            stale->m_work.erase(older);
+    }
+    giveQt(control, kind, text);
+}
+
+QString HeldWork::text(const QWidget* control, Kind kind)
+{
+    if (HeldWork* held = of(control->window()); held && !held->m_work.empty()) {
+        if (const auto work = held->find(control, kind); work != held->m_work.end() && !isOverridden(*work))
+            return work->text;
+    }
+    return qtText(control, kind);
+}
+
+void HeldWork::fit(QWidget* control, std::function<void()> fit)
+{
+    if (HeldWork* held = holding(control)) {
+        held->hold({control, Kind::Fit, {}, {}, std::move(fit)});
+        return;
+    }
+    if (HeldWork* stale = of(control->window()); stale && !stale->m_work.empty()) {
+        if (const auto older = stale->find(control, Kind::Fit); older != stale->m_work.end())
+            stale->m_work.erase(older);
+    }
+    fit();
+}
+
+void HeldWork::fitNow(QWidget* control)
+{
+    HeldWork* held = of(control->window());
+    if (!held)
+        return;
+    const auto work = held->find(control, Kind::Fit);
+    if (work == held->m_work.end())
+        return;
+    const std::function<void()> fit = std::move(work->fit);
+    held->m_work.erase(work);
+    fit();
+}
+
+bool HeldWork::isHeld(const QWidget* control, Kind kind)
+{
+    HeldWork* held = of(control->window());
+    if (!held)
+        return false;
+    const auto work = held->find(control, kind);
+    return work != held->m_work.end() && !isOverridden(*work);
+}
+
+void HeldWork::release(QWidget* window)
+{
+    if (HeldWork* held = of(window))
+        held->releaseAll();
+}
+
+void HeldWork::releaseAll()
+{
+    // Taken out first: what Qt does with a text must not find it still held.
+    const std::vector<Work> work = std::exchange(m_work, {});
+    for (const Work& w : work) {
+        if (!w.control || isOverridden(w))
+            continue;
+        if (w.kind == Kind::Fit)
+            w.fit();
+        else
+            giveQt(w.control.data(), w.kind, w.text);
+    }
+}
+
+} // namespace tk

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tk {
+
+// Whether anyone, the user or assistive technology, can reach `window` yet: it is shown, or
+// it has its native window, made when it was prepared for showing. Everything that holds
+// work back until then asks this, and nothing else decides it.
+bool isWithinReach(const QWidget* window);
+
+// The work given to the controls of one window while nobody can reach it, held back until
+// the window is prepared for showing or shown. Qt tells assistive technology of every caption,
+// accessible name and description it is given, and makes the control's accessible interface
+// to do so, whether or not anyone listens; measuring a text loads its font's face. The
+// windows are built with all their texts at start and all but the first stay hidden, so
+// that work waits here.
+//
+// A window holds work only where it has a HeldWork of its own, which it makes as a child
+// (the program's windows do); the controls of any other window do their work at once.
+//
+// Work is kept per control and kind, the last given winning, and done in the order it was
+// given. A text held back yields to Qt's own setter: where the control's text in Qt
+// (QAbstractButton::setText, QWidget::setAccessibleName, QWidget::setAccessibleDescription)
+// has changed since the toolkit's text was held, Qt's value stands and the held one is
+// dropped, so whatever was set last wins, whichever call set it.
+class HeldWork : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Caption, AccessibleName, AccessibleDescription, Fit };
+
+    // Makes `window` hold the work given to its controls while nobody can reach it.
+    explicit HeldWork(QWidget* window);
+
+    // Gives `control` a text of `kind`: a button's caption (Qt's text), or its accessible
+    // name or description. At once where its window can be reached or holds no work.
+    static void setText(QWidget* control, Kind kind, const QString& text);
+    // The text of `kind` that `control` has, or will have once its window can be reached.
+    static QString text(const QWidget* control, Kind kind);
+
+    // Runs `fit` (the fitting of an auto-size label to its text) now, or holds it back
+    // as setText holds texts.
+    static void fit(QWidget* control, std::function<void()> fit);
+    // Runs the fit held for `control` now, if one is held.
+    static void fitNow(QWidget* control);
+
+    // Whether work of `kind` is held for `control`.
+    static bool isHeld(const QWidget* control, Kind kind);
+
+    // Does everything held for `window`, in the order it was given, and holds nothing more.
+    // A control deleted meanwhile is passed over.
+    static void release(QWidget* window);
+
+private:
+    struct Work
+    {
+        QPointer<QWidget> control;
+        Kind kind;
+        QString text;
+        QString qtText; // Qt's own text of the control when this text was held
+        std::function<void()> fit;
+    };
+
+    // The work of `control`'s window, where it holds work and nobody can reach it yet.
+    static HeldWork* holding(const QWidget* control);
+    static HeldWork* of(const QWidget* window);
+    static QString qtText(const QWidget* control, Kind kind);
+    static void giveQt(QWidget* control, Kind kind, const QString& text);
+
+    std::vector<Work>::iterator find(const QWidget* control, Kind kind);
+    void hold(Work work);
+    // Whether Qt's own setter changed the control's text after `work` was held.
+    static bool isOverridden(const Work& work);
+    void releaseAll();
+
+    std::vector<Work> m_work;
+};
+
+} // namespace tk

@@ -1,0 +1,119 @@
+#include "toolkit/platform/Display.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace tk {
+
+namespace {
+
+int g_depth = 0;
+double g_dpi = 0;
+
+bool canPaintOn(const xcb_visualtype_t& visual, int depth)
+{
+    return (visual._class == XCB_VISUAL_CLASS_TRUE_COLOR || visual._class == XCB_VISUAL_CLASS_DIRECT_COLOR) &&
+           depth >= 15;
+}
+
+// The screen the program's windows go to: the one DISPLAY names, as Qt takes it.
+const xcb_screen_t* defaultScreen(xcb_connection_t* connection)
+{
+    int number = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &number))
+        std::free(host);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    const xcb_screen_t* first = screens.data;
+    for (int i = 0; screens.rem > 0; xcb_screen_next(&screens), ++i) {
+        if (i == number)
+            return screens.data;
+    }
+    return first;
+}
+
+} // namespace
+
+bool choosePaintableVisual()
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return true;
+    const xcb_screen_t* screen = defaultScreen(x11->connection());
+    if (!screen)
+        return false;
+    int best = 0;
+    for (xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+         xcb_depth_next(&depths)) {
+        const int depth = depths.data->depth;
+        for (xcb_visualtype_iterator_t visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual && canPaintOn(*visuals.data, depth))
+                return true;
+            // 24 bits are preferred to 32, whose alpha channel the windows do not need.
+            if (visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && (depth == 24 || (depth == 32 && best != 24)))
+                best = depth;
+        }
+    }
+    if (best == 0)
+        return false;
+    // Qt picks the visual of a new window by its surface format: eight bits a colour
+    // (and, on a 32-bit visual, eight of alpha) leave only the deep TrueColor visuals.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(best == 32 ? 8 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
+    return true;
+}
+
+int displayDepth()
+{
+    if (g_depth > 0)
+        return g_depth;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 24;
+}
+
+void setDisplayDepth(int bitsPerPixel)
+{
+    g_depth = bitsPerPixel;
+}
+
+double logicalDpi()
+{
+    if (g_dpi > 0)
+        return g_dpi;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+void setLogicalDpi(double dpi)
+{
+    g_dpi = dpi;
+}
+
+QRect desktopRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(0, 0, 640, 480);
+    const QRect all = screen->virtualGeometry();
+    return QRect(0, 0, all.right() + 1, all.bottom() + 1);
+}
+
+QRect primaryScreenRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 640, 480);
+}
+
+} // namespace tk

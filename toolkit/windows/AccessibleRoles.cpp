@@ -1,0 +1,86 @@
+#include "toolkit/windows/AccessibleRoles.h"
+
+#include "toolkit/controls/PictureBox.h"
+#include "toolkit/controls/TextControl.h"
+#include "toolkit/windows/Form.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+
+#include <utility>
+
+namespace tk {
+
+namespace {
+
+std::function<QString()> g_applicationName;
+
+// The application as screen readers name it: by the program's title once it has one.
+class AccessibleApplication : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && g_applicationName) {
+            if (const QString name = g_applicationName(); !name.isEmpty())
+                return name;
+        }
+        return QAccessibleApplication::text(t);
+    }
+};
+
+// A window, named by its caption where the program gives it no other name.
+class AccessibleForm : public QAccessibleWidget
+{
+public:
+    explicit AccessibleForm(Form* form)
+        : QAccessibleWidget(form, form->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const Form*>(widget())->caption().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A text control, named by its text where the program gives it no other name.
+class AccessibleText : public QAccessibleWidget
+{
+public:
+    explicit AccessibleText(TextControl* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TextControl*>(widget())->text().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleControl(const QString&, QObject* object)
+{
+    if (object == qApp)
+        return new AccessibleApplication;
+    if (auto* form = qobject_cast<Form*>(object))
+        return new AccessibleForm(form);
+    if (auto* text = qobject_cast<TextControl*>(object))
+        return new AccessibleText(text);
+    if (auto* picture = qobject_cast<PictureBox*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles(std::function<QString()> applicationName)
+{
+    g_applicationName = std::move(applicationName);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(accessibleControl);
+}
+
+} // namespace tk

@@ -1,0 +1,271 @@
+#include "toolkit/windows/Form.h"
+
+#include "toolkit/controls/AccessibleTexts.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/HeldWork.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/platform/Centring.h"
+#include "toolkit/platform/Display.h"
+#include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/FrameExtents.h"
+#include "toolkit/platform/Palette.h"
+#include "toolkit/platform/Scaling.h"
+#include "toolkit/windows/FormHost.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+Qt::WindowFlags flagsFor(Form::Frame frame)
+{
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return (frame == Form::Frame::Dialog ? Qt::Dialog : Qt::Window) | common;
+}
+
+// Height in pixels of the character "0" (a full line of the font) in the default font
+// at the given resolution.
+int zeroHeight(QFont font, double dpi)
+{
+    font.setPixelSize(scaledLength(font.pixelSize(), dpi / 96.0));
+    return QFontMetrics(font).height();
+}
+
+} // namespace
+
+Form::Form(int clientWidth, int clientHeight, Frame frame, Position position)
+    : QWidget(nullptr, flagsFor(frame)), m_position(position)
+{
+    setFixedSize(clientWidth, clientHeight);
+    setFont(defaultFormFont());
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    new HeldWork(this);
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, &Form::followFocus);
+}
+
+Form::~Form()
+{
+    // The controls go after this, and focus may move as they go.
+    disconnect(m_focusFollower);
+    if (FormHost* host = FormHost::current())
+        host->formDestroyed(this);
+}
+
+void Form::setCaption(const QString& caption)
+{
+    const bool renamed = caption.trimmed() != windowTitle().trimmed();
+    setWindowTitle(caption);
+    // Screen readers hear the caption as the window's name where the program gives it no
+    // other (see AccessibleRoles.cpp).
+    if (renamed && tk::accessibleName(this).isEmpty())
+        announceNameChange(this);
+}
+
+void Form::setColour(const QColor& colour)
+{
+    setPaletteColour(this, {QPalette::Window}, colour);
+}
+
+void Form::setVisible(bool visible)
+{
+    FormHost* host = FormHost::current();
+    if (!visible) {
+        if (!isVisible())
+            return;
+        QWidget::setVisible(false);
+        // A hidden window keeps no pixels: its backing store shrinks to nothing and is sized
+        // and painted anew if the window is shown again. Otherwise each window the quiz has
+        // passed would hold a whole window's worth of memory until the program ends.
+        if (QBackingStore* store = backingStore())
+            store->resize(QSize(0, 0));
+        if (host)
+            host->formHidden(this);
+        return;
+    }
+    if (!isVisible()) {
+        FormShow();
+        placeOnce();
+        HeldWork::release(this);
+        QWidget::setVisible(true);
+    }
+    raise();
+    activateWindow();
+    focusFirstControl();
+    if (host)
+        host->formActivated(this);
+}
+
+void Form::prepareToShow()
+{
+    if (isVisible() || m_placed)
+        return;
+    placeCentred();
+    ensurePolished();
+    HeldWork::release(this);
+    // The native window is made hidden, as showing would make it, at the place just found.
+    create();
+}
+
+void Form::closeByProgram()
+{
+    FormHost* host = FormHost::current();
+    if (host && host->isMainForm(this)) {
+        host->Terminate();
+        return;
+    }
+    hide();
+}
+
+void Form::FormCloseBox()
+{
+    closeByProgram();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The window itself decides what closing does; Qt must not hide it on its own.
+    event->ignore();
+    if (!event->spontaneous()) {
+        closeByProgram();
+        return;
+    }
+    // The desktop's close request: the frame's close box, or the Close command of the
+    // taskbar. It means nothing once the program is ending.
+    if (FormHost* host = FormHost::current(); host && host->isTerminating())
+        return;
+    // Qt is still closing this window while the handler runs: a close() the handler makes
+    // on it would be dropped, and would take the native window away. Such a close comes
+    // through the native window first, and is done there as the program's own close.
+    QWindow* native = windowHandle();
+    if (native)
+        native->installEventFilter(this);
+    FormCloseBox();
+    if (native)
+        native->removeEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Close) {
+        event->ignore();
+        closeByProgram();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that no button took goes to the window's default button, if it has one.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled()) {
+            m_defaultButton->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::setDefaultButton(Button* button)
+{
+    m_defaultButton = button;
+    showDefaultOutline();
+}
+
+void Form::followFocus(QWidget* old, QWidget* now)
+{
+    if ((old && old->window() == this) || (now && now->window() == this))
+        showDefaultOutline();
+}
+
+void Form::showDefaultOutline()
+{
+    // The window's own focus, which it keeps while another window is active: a button keeps
+    // its outline while a message box or another program has the keyboard.
+    Button* focused = qobject_cast<Button*>(focusWidget());
+    Button* outlined = focused ? focused : m_defaultButton.data();
+    for (Button* button : findChildren<Button*>())
+        button->setDefault(button == outlined);
+}
+
+void Form::placeOnce()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    // A window prepared ahead of time was placed then; it moves only if the desktop has
+    // changed since.
+    placeCentred();
+}
+
+void Form::placeCentred()
+{
+    const QMargins frame = expectedFrameMargins(this);
+    const QSize outer = size().grownBy(frame);
+    const QRect area = m_position == Position::DesktopCentre ? desktopRect() : primaryScreenRect();
+    // The client area is placed, so that the frame the window manager adds lands centred.
+    const QRect place(centredOrigin(area, outer) + QPoint(frame.left(), frame.top()), size());
+    if (place != geometry())
+        setGeometry(place);
+}
+
+void Form::focusFirstControl()
+{
+    if (focusWidget())
+        return;
+    QWidget* candidate = nextInFocusChain();
+    while (candidate && candidate != this) {
+        if ((candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && candidate->isVisibleTo(this) &&
+            candidate->isEnabled() && candidate->window() == this) {
+            candidate->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    }
+}
+
+void Form::scaleForDesktop()
+{
+    const double dpi = logicalDpi();
+    if (std::abs(dpi - 96.0) < 0.01)
+        return;
+    const QFont base = font();
+    const int reference = zeroHeight(base, 96.0);
+    if (reference <= 0)
+        return;
+    const double factor = double(zeroHeight(base, dpi)) / reference;
+
+    QFont scaledDefault = base;
+    scaledDefault.setPixelSize(scaledLength(base.pixelSize(), dpi / 96.0));
+    setFont(scaledDefault);
+
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        const QRect place = control->geometry();
+        control->setGeometry(scaledRect(place, factor));
+        if (control->testAttribute(Qt::WA_SetFont)) {
+            QFont own = control->font();
+            if (own.pixelSize() > 0)
+                own.setPixelSize(scaledLength(own.pixelSize(), factor));
+            else
+                own.setPointSize(scaledLength(own.pointSize(), factor));
+            control->setFont(own);
+        }
+        // An auto-size label fits its text again last, in its scaled font and at its
+        // scaled line width, measured from its left edge like every other width.
+        if (auto* label = qobject_cast<Label*>(control); label && label->autoSize())
+            label->setWrapWidth(scaledRect(QRect(place.x(), place.y(), label->wrapWidth(), 1), factor).width());
+    }
+    setFixedSize(scaledLength(width(), factor), scaledLength(height(), factor));
+}
+
+} // namespace tk

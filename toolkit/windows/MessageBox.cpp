@@ -1,0 +1,79 @@
+#include "toolkit/windows/MessageBox.h"
+
+#include "toolkit/platform/Centring.h"
+#include "toolkit/platform/Display.h"
+#include "toolkit/platform/FrameExtents.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+// The width a title bar needs to show `title` in full: the title in a bold form of the
+// desktop's font, which is how window managers commonly draw titles, and room for the
+// window's icon, up to three buttons and the spacing around and between them, seven squares
+// as wide as the title bar is tall. Qt's own allowance (the title and 50 pixels) leaves openbox showing
+// "Information" cut short.
+int titleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarHeight = metrics.height() + 4;
+    return metrics.horizontalAdvance(title) + 7 * titleBarHeight;
+}
+
+} // namespace
+
+MessageBox::MessageBox(QWidget* owner, const QString& text)
+    : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner)
+{
+    setWindowModality(Qt::ApplicationModal);
+    setTextFormat(Qt::PlainText);
+    setEscapeButton(QMessageBox::Ok);
+    setDefaultButton(QMessageBox::Ok);
+    makeRoomForTitle();
+}
+
+void MessageBox::show(QWidget* owner, const QString& text)
+{
+    MessageBox box(owner, text);
+    box.exec();
+}
+
+void MessageBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    // Qt would centre the box over its owner; it belongs in the middle of the screen.
+    const QMargins frame = expectedFrameMargins(this);
+    const QSize outer = size().grownBy(frame);
+    setGeometry(QRect(centredOrigin(primaryScreenRect(), outer) + QPoint(frame.left(), frame.top()), size()));
+}
+
+void MessageBox::makeRoomForTitle()
+{
+    // Sized to its content, and the title is part of it. Qt sizes the box to its layout
+    // whenever the layout changes, so the room for the title is an item of the layout: an
+    // empty item in the row of the buttons, across every column, as wide as the title bar
+    // needs to show the whole title.
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    auto* buttons = findChild<QDialogButtonBox*>();
+    const int index = grid && buttons ? grid->indexOf(buttons) : -1;
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    const QMargins inside = grid->contentsMargins();
+    const int width = titleBarWidth(windowTitle()) - inside.left() - inside.right();
+    grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Fixed, QSizePolicy::Fixed), row, 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace tk
