@@ -8,6 +8,8 @@
 #include "quiz/Score.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/RadioButton.h"
 #include "toolkit/platform/Shell.h"
 
 #include <QGuiApplication>
@@ -297,6 +299,129 @@ void InputTest::heldEnterOnNextWithoutChoiceLeavesTheMessageOpen()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(form1()->isVisible());
     QCOMPARE(Score, 0);
+}
+
+void InputTest::heldKeyOnAButtonThatClosesItsWindowPressesOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Repeats>("repeats");
+    const struct
+    {
+        const char* name;
+        int key;
+    } keys[] = {{"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    const struct
+    {
+        const char* name;
+        Repeats repeats;
+    } kinds[] = {{"flagged", Repeats::Flagged}, {"unflagged", Repeats::Unflagged}};
+    // Each takes its window away while the key is still down; the repeats then reach the
+    // window under it, whose focused button would press again: "О программе", or the link.
+    for (const char* button : {"About OK", "About link", "results About"}) {
+        for (const auto& key : keys) {
+            for (const auto& kind : kinds)
+                QTest::addRow("%s, %s, %s", button, key.name, kind.name)
+                    << QString::fromLatin1(button) << key.key << kind.repeats;
+        }
+    }
+}
+
+void InputTest::heldKeyOnAButtonThatClosesItsWindowPressesOnce()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Repeats, repeats);
+    auto* about = static_cast<TAboutBox*>(AboutBox);
+    auto* results = static_cast<TForm15*>(Form15);
+    QWidget* under = form1();
+    if (button == QLatin1String("results About")) {
+        results->show();
+        ProgramFixture::settle();
+        results->BitBtn2->setFocus();
+        under = about;
+    } else {
+        form1()->BitBtn2->setFocus();
+        tapKey(Qt::Key_Return);
+        QVERIFY(about->isVisible());
+        (button == QLatin1String("About OK") ? about->OKButton : about->BitBtn1)->setFocus();
+    }
+    holdKey(key, repeats);
+    QCOMPARE(g_shellCalls, button == QLatin1String("About link") ? 1 : 0);
+    QCOMPARE(about->isVisible(), button == QLatin1String("results About"));
+    QVERIFY(under->isVisible());
+    QVERIFY(!ProgramFixture::isProgramEnding());
+    if (button == QLatin1String("results About")) {
+        about->hide();
+        results->hide();
+    }
+}
+
+void InputTest::defaultOutlineAndEnterFollowTheFocus_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("outlined");
+    // A stand-in window with two buttons, the second its default, and an option.
+    QTest::newRow("first button") << "first"
+                                  << "first";
+    QTest::newRow("default button") << "default"
+                                    << "default";
+    QTest::newRow("option") << "option"
+                            << "default";
+    QTest::newRow("first button, then a message box") << "first, box"
+                                                      << "first";
+    QTest::newRow("option, then a message box") << "option, box"
+                                                << "default";
+}
+
+void InputTest::defaultOutlineAndEnterFollowTheFocus()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, outlined);
+    StandInForm window;
+    auto* first = new tk::Button(&window, 10, 10, 80, 25);
+    auto* option = new tk::RadioButton(&window, 10, 45, 80, 17);
+    auto* byDefault = new tk::Button(&window, 100, 10, 80, 25);
+    first->setCaption(QStringLiteral("Первая"));
+    option->setCaption(QStringLiteral("Выбор"));
+    byDefault->setCaption(QStringLiteral("Главная"));
+    window.setDefaultButton(byDefault);
+    option->setChecked(true);
+    int firstPresses = 0;
+    int defaultPresses = 0;
+    QObject::connect(first, &QPushButton::clicked, [&] { ++firstPresses; });
+    QObject::connect(byDefault, &QPushButton::clicked, [&] { ++defaultPresses; });
+    window.show();
+    ProgramFixture::settle();
+    QWidget* focused = focus.startsWith(QLatin1String("first"))     ? static_cast<QWidget*>(first)
+                       : focus.startsWith(QLatin1String("default")) ? static_cast<QWidget*>(byDefault)
+                                                                    : static_cast<QWidget*>(option);
+    focused->setFocus(Qt::TabFocusReason);
+    if (focus.endsWith(QLatin1String("box"))) {
+        // While a message box has the keyboard, the window keeps its outline as it was.
+        bool outlineKept = false;
+        answerMessage([&] {
+            QTimer::singleShot(0, [&] {
+                tk::Button* expected = outlined == QLatin1String("first") ? first : byDefault;
+                outlineKept = expected->isDefault() && !(expected == first ? byDefault : first)->isDefault();
+            });
+            QMessageBox::information(&window, QStringLiteral("Information"), QStringLiteral("Сделай выбор!"));
+        });
+        QVERIFY(outlineKept);
+        window.activateWindow();
+        ProgramFixture::settle();
+    }
+    tk::Button* expected = outlined == QLatin1String("first") ? first : byDefault;
+    tk::Button* other = expected == first ? byDefault : first;
+    QVERIFY(expected->isDefault());
+    QVERIFY(!other->isDefault());
+    // Enter presses the outlined button, and only it.
+    sendKey(QEvent::KeyPress, Qt::Key_Return, g_time += 150, false, window.windowHandle());
+    sendKey(QEvent::KeyRelease, Qt::Key_Return, g_time += 60, false, window.windowHandle());
+    ProgramFixture::settle();
+    QCOMPARE(firstPresses, expected == first ? 1 : 0);
+    QCOMPARE(defaultPresses, expected == byDefault ? 1 : 0);
+    window.hide();
 }
 
 void InputTest::optionReactsAnywhereInItsRectangle_data()

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // Input as users give it: double clicks and keys pressed twice, held keys with their
-// auto-repeat, and clicks anywhere on an option.
+// auto-repeat on every kind of button, the default button's outline and Enter, and clicks
+// anywhere on an option.
 class InputTest : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,11 @@ private slots:
     void heldKeyOnAboutOpensItOnce();
     void heldEnterOnNextWithoutChoiceLeavesTheMessageOpen_data();
     void heldEnterOnNextWithoutChoiceLeavesTheMessageOpen();
+    void heldKeyOnAButtonThatClosesItsWindowPressesOnce_data();
+    void heldKeyOnAButtonThatClosesItsWindowPressesOnce();
+
+    void defaultOutlineAndEnterFollowTheFocus_data();
+    void defaultOutlineAndEnterFollowTheFocus();
 
     void optionReactsAnywhereInItsRectangle_data();
     void optionReactsAnywhereInItsRectangle();
