@@ -40,6 +40,7 @@ QString HeldWork::qtText(const QWidget* control, Kind kind)
     case Kind::AccessibleDescription:
         return control->accessibleDescription();
     case Kind::Fit:
+    case Kind::DefaultOutline:
         break;
     }
     return {};
@@ -62,11 +63,12 @@ void HeldWork::giveQt(QWidget* control, Kind kind, const QString& text)
         control->setAccessibleDescription(text);
         break;
     case Kind::Fit:
+    case Kind::DefaultOutline:
         break;
     }
 }
 
-std::vector<HeldWork::Work>::iterator HeldWork::find(const QWidget* control, Kind kind)
+HeldWork::WorkList::iterator HeldWork::find(const QWidget* control, Kind kind)
 {
     // A deleted control's work holds a null pointer, so it never matches a new control made
     // at the same address.
@@ -76,16 +78,16 @@ std::vector<HeldWork::Work>::iterator HeldWork::find(const QWidget* control, Kin
 
 void HeldWork::hold(Work work)
 {
-    // Work given again replaces what was held, and takes its place at the end: the order of
-    // the work is the order it was last given in.
+    // Work given again replaces what was held, in its place.
     if (const auto held = find(work.control.data(), work.kind); held != m_work.end())
-        m_work.erase(held);
-    m_work.push_back(std::move(work));
+        *held = std::move(work);
+    else
+        m_work.push_back(std::move(work));
 }
 
 bool HeldWork::isOverridden(const Work& work)
 {
-    return work.kind != Kind::Fit && qtText(work.control.data(), work.kind) != work.qtText;
+    return isText(work.kind) && qtText(work.control.data(), work.kind) != work.qtText;
 }
 
 void HeldWork::setText(QWidget* control, Kind kind, const QString& text)
@@ -112,30 +114,30 @@ QString HeldWork::text(const QWidget* control, Kind kind)
     return qtText(control, kind);
 }
 
-void HeldWork::fit(QWidget* control, std::function<void()> fit)
+void HeldWork::doOrHold(QWidget* control, Kind kind, std::function<void()> work)
 {
     if (HeldWork* held = holding(control)) {
-        held->hold({control, Kind::Fit, {}, {}, std::move(fit)});
+        held->hold({control, kind, {}, {}, std::move(work)});
         return;
     }
     if (HeldWork* stale = of(control->window()); stale && !stale->m_work.empty()) {
-        if (const auto older = stale->find(control, Kind::Fit); older != stale->m_work.end())
+        if (const auto older = stale->find(control, kind); older != stale->m_work.end())
             stale->m_work.erase(older);
     }
-    fit();
+    work();
 }
 
-void HeldWork::fitNow(QWidget* control)
+void HeldWork::doNow(QWidget* control, Kind kind)
 {
     HeldWork* held = of(control->window());
     if (!held)
         return;
-    const auto work = held->find(control, Kind::Fit);
-    if (work == held->m_work.end())
+    const auto found = held->find(control, kind);
+    if (found == held->m_work.end())
         return;
-    const std::function<void()> fit = std::move(work->fit);
-    held->m_work.erase(work);
-    fit();
+    const std::function<void()> work = std::move(found->work);
+    held->m_work.erase(found);
+    work();
 }
 
 bool HeldWork::isHeld(const QWidget* control, Kind kind)
@@ -156,14 +158,14 @@ void HeldWork::release(QWidget* window)
 void HeldWork::releaseAll()
 {
     // Taken out first: what Qt does with a text must not find it still held.
-    const std::vector<Work> work = std::exchange(m_work, {});
+    const WorkList work = std::exchange(m_work, {});
     for (const Work& w : work) {
         if (!w.control || isOverridden(w))
             continue;
-        if (w.kind == Kind::Fit)
-            w.fit();
-        else
+        if (isText(w.kind))
             giveQt(w.control.data(), w.kind, w.text);
+        else
+            w.work();
     }
 }
 

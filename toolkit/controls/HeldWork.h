@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
-#include <vector>
 
 class QWidget;
 
@@ -36,7 +36,10 @@ class HeldWork : public QObject
     Q_OBJECT
 
 public:
-    enum class Kind { Caption, AccessibleName, AccessibleDescription, Fit };
+    // Texts given to Qt (a button's caption, an accessible name or description), and work a
+    // control or window does itself (an auto-size label fitting its text, a window giving
+    // its default button the outline).
+    enum class Kind { Caption, AccessibleName, AccessibleDescription, Fit, DefaultOutline };
 
     // Makes `window` hold the work given to its controls while nobody can reach it.
     explicit HeldWork(QWidget* window);
@@ -47,11 +50,11 @@ public:
     // The text of `kind` that `control` has, or will have once its window can be reached.
     static QString text(const QWidget* control, Kind kind);
 
-    // Runs `fit` (the fitting of an auto-size label to its text) now, or holds it back
-    // as setText holds texts.
-    static void fit(QWidget* control, std::function<void()> fit);
-    // Runs the fit held for `control` now, if one is held.
-    static void fitNow(QWidget* control);
+    // Does `work` of `kind` (Fit, DefaultOutline) for `control` now, or holds it back as
+    // setText holds texts.
+    static void doOrHold(QWidget* control, Kind kind, std::function<void()> work);
+    // Does the work of `kind` held for `control` now, if any is held.
+    static void doNow(QWidget* control, Kind kind);
 
     // Whether work of `kind` is held for `control`.
     static bool isHeld(const QWidget* control, Kind kind);
@@ -67,7 +70,7 @@ private:
         Kind kind;
         QString text;
         QString qtText; // Qt's own text of the control when this text was held
-        std::function<void()> fit;
+        std::function<void()> work;
     };
 
     // The work of `control`'s window, where it holds work and nobody can reach it yet.
@@ -76,13 +79,18 @@ private:
     static QString qtText(const QWidget* control, Kind kind);
     static void giveQt(QWidget* control, Kind kind, const QString& text);
 
-    std::vector<Work>::iterator find(const QWidget* control, Kind kind);
+    // A window holds a few dozen pieces of work at most; room for the usual number comes
+    // with the window's HeldWork itself.
+    using WorkList = QVarLengthArray<Work, 24>;
+
+    WorkList::iterator find(const QWidget* control, Kind kind);
     void hold(Work work);
+    static bool isText(Kind kind) { return kind < Kind::Fit; }
     // Whether Qt's own setter changed the control's text after `work` was held.
     static bool isOverridden(const Work& work);
     void releaseAll();
 
-    std::vector<Work> m_work;
+    WorkList m_work;
 };
 
 } // namespace tk

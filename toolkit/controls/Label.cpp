@@ -16,7 +16,7 @@ Label::Label(QWidget* parent, int left, int top, int width, int height) : TextCo
 void Label::setAutoSize(bool on)
 {
     // The line width is the label's width as it stands, so a fit still held comes first.
-    HeldWork::fitNow(this);
+    HeldWork::doNow(this, HeldWork::Kind::Fit);
     m_autoSize = on;
     m_wrapWidth = width();
     fitToText();
@@ -44,7 +44,7 @@ void Label::fitToText()
 {
     if (!m_autoSize)
         return;
-    HeldWork::fit(this, [this] { fitNow(); });
+    HeldWork::doOrHold(this, HeldWork::Kind::Fit, [this] { fitNow(); });
 }
 
 void Label::fitNow()

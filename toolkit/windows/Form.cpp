@@ -178,7 +178,8 @@ void Form::keyPressEvent(QKeyEvent* event)
 void Form::setDefaultButton(Button* button)
 {
     m_defaultButton = button;
-    showDefaultOutline();
+    // A button told of its outline tells screen readers of it: held back like a caption.
+    HeldWork::doOrHold(this, HeldWork::Kind::DefaultOutline, [this] { showDefaultOutline(); });
 }
 
 void Form::followFocus(QWidget* old, QWidget* now)
