@@ -1,6 +1,7 @@
 #include "toolkit/controls/HeldWork.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,13 +14,30 @@ bool isWithinReach(const QWidget* window)
     return window->isVisible() || window->testAttribute(Qt::WA_WState_Created);
 }
 
-HeldWork::HeldWork(QWidget* window) : QObject(window)
+namespace {
+
+// The windows that hold work, each with its own HeldWork.
+QHash<const QWidget*, HeldWork*>& holders()
 {
+    static QHash<const QWidget*, HeldWork*> windows;
+    return windows;
+}
+
+} // namespace
+
+HeldWork::HeldWork(QWidget* window) : m_window(window)
+{
+    holders().insert(window, this);
+}
+
+HeldWork::~HeldWork()
+{
+    holders().remove(m_window);
 }
 
 HeldWork* HeldWork::of(const QWidget* window)
 {
-    return window->findChild<HeldWork*>(QString(), Qt::FindDirectChildrenOnly);
+    return holders().value(window);
 }
 
 HeldWork* HeldWork::holding(const QWidget* control)
@@ -40,7 +58,6 @@ QString HeldWork::qtText(const QWidget* control, Kind kind)
     case Kind::AccessibleDescription:
         return control->accessibleDescription();
     case Kind::Fit:
-    case Kind::DefaultOutline:
         break;
     }
     return {};
@@ -63,7 +80,6 @@ void HeldWork::giveQt(QWidget* control, Kind kind, const QString& text)
         control->setAccessibleDescription(text);
         break;
     case Kind::Fit:
-    case Kind::DefaultOutline:
         break;
     }
 }

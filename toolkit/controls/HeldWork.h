@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVarLengthArray>
@@ -23,26 +22,27 @@ bool isWithinReach(const QWidget* window);
 // windows are built with all their texts at start and all but the first stay hidden, so
 // that work waits here.
 //
-// A window holds work only where it has a HeldWork of its own, which it makes as a child
-// (the program's windows do); the controls of any other window do their work at once.
+// A window holds work only where it has a HeldWork of its own (the program's windows keep
+// one as a member); the controls of any other window do their work at once.
 //
 // Work is kept per control and kind, the last given winning, and done in the order it was
 // given. A text held back yields to Qt's own setter: where the control's text in Qt
 // (QAbstractButton::setText, QWidget::setAccessibleName, QWidget::setAccessibleDescription)
 // has changed since the toolkit's text was held, Qt's value stands and the held one is
 // dropped, so whatever was set last wins, whichever call set it.
-class HeldWork : public QObject
+class HeldWork
 {
-    Q_OBJECT
-
 public:
     // Texts given to Qt (a button's caption, an accessible name or description), and work a
-    // control or window does itself (an auto-size label fitting its text, a window giving
-    // its default button the outline).
-    enum class Kind { Caption, AccessibleName, AccessibleDescription, Fit, DefaultOutline };
+    // control does itself (an auto-size label fitting its text).
+    enum class Kind { Caption, AccessibleName, AccessibleDescription, Fit };
 
-    // Makes `window` hold the work given to its controls while nobody can reach it.
+    // Makes `window` hold the work given to its controls while nobody can reach it, for as
+    // long as this object lives.
     explicit HeldWork(QWidget* window);
+    ~HeldWork();
+    HeldWork(const HeldWork&) = delete;
+    HeldWork& operator=(const HeldWork&) = delete;
 
     // Gives `control` a text of `kind`: a button's caption (Qt's text), or its accessible
     // name or description. At once where its window can be reached or holds no work.
@@ -50,8 +50,7 @@ public:
     // The text of `kind` that `control` has, or will have once its window can be reached.
     static QString text(const QWidget* control, Kind kind);
 
-    // Does `work` of `kind` (Fit, DefaultOutline) for `control` now, or holds it back as
-    // setText holds texts.
+    // Does `work` of `kind` (Fit) for `control` now, or holds it back as setText holds texts.
     static void doOrHold(QWidget* control, Kind kind, std::function<void()> work);
     // Does the work of `kind` held for `control` now, if any is held.
     static void doNow(QWidget* control, Kind kind);
@@ -90,6 +89,7 @@ private:
     static bool isOverridden(const Work& work);
     void releaseAll();
 
+    const QWidget* m_window;
     WorkList m_work;
 };
 

@@ -9,7 +9,6 @@ RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int heig
     setGeometry(left, top, width, height);
     setAutoExclusive(true);
     followCheckedState(false);
-    connect(this, &QAbstractButton::toggled, this, &RadioButton::followCheckedState);
 }
 
 void RadioButton::setTextColour(const QColor& colour)
@@ -33,6 +32,14 @@ bool RadioButton::hitButton(const QPoint& pos) const
 {
     // Qt answers only over the indicator and the caption; the whole option is the target.
     return rect().contains(pos);
+}
+
+void RadioButton::checkStateSet()
+{
+    // Qt calls this whenever the option is checked or unchecked, by a click, by the program
+    // or by another option of the group taking the check.
+    QRadioButton::checkStateSet();
+    followCheckedState(isChecked());
 }
 
 void RadioButton::followCheckedState(bool checked)

@@ -24,6 +24,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionButton* option) const override;
     bool hitButton(const QPoint& pos) const override;
+    void checkStateSet() override;
 
 private:
     void followCheckedState(bool checked);

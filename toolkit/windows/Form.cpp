@@ -48,7 +48,6 @@ Form::Form(int clientWidth, int clientHeight, Frame frame, Position position)
     setFont(defaultFormFont());
     setAutoFillBackground(true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    new HeldWork(this);
     m_focusFollower = connect(qApp, &QApplication::focusChanged, this, &Form::followFocus);
 }
 
@@ -178,8 +177,7 @@ void Form::keyPressEvent(QKeyEvent* event)
 void Form::setDefaultButton(Button* button)
 {
     m_defaultButton = button;
-    // A button told of its outline tells screen readers of it: held back like a caption.
-    HeldWork::doOrHold(this, HeldWork::Kind::DefaultOutline, [this] { showDefaultOutline(); });
+    showDefaultOutline();
 }
 
 void Form::followFocus(QWidget* old, QWidget* now)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls/Button.h"
+#include "toolkit/controls/HeldWork.h"
 
 #include <QColor>
 #include <QPointer>
@@ -76,6 +77,7 @@ private:
 
     Position m_position;
     bool m_placed = false;
+    HeldWork m_heldWork{this};
     QPointer<Button> m_defaultButton;
     QMetaObject::Connection m_focusFollower;
 };
