@@ -3,6 +3,8 @@
 set -euo pipefail
 
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$src/../../scripts/packages.sh"
+install_missing $ASSET_PACKAGES
 out="$(dirname "$src")"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -32,17 +34,12 @@ rsvg-convert -w 16 -h 16 "$src/emblem.svg" -o "$tmp/emblem.png"
 convert "$tmp/emblem.png" -background white -alpha remove -alpha off -depth 8 "ppm:$tmp/emblem.ppm"
 python3 "$src/make_ico.py" "$tmp/emblem.ppm" "$out/emblem.ico" 4
 
-# desktop theme icons
-for n in 16 22 24; do
+# desktop theme icons: the same drawing with nothing outside its rounded border, so that the
+# corners show whatever panel or menu they sit on; each size rendered from the drawing itself
+for n in 16 22 24 32 48 64 128 256; do
     mkdir -p "$out/hicolor/${n}x${n}/apps"
-    convert "$out/icon-32.png" -filter Triangle -resize "${n}x${n}" -alpha off -strip -define png:exclude-chunks=date,time "PNG24:$out/hicolor/${n}x${n}/apps/tiveron.png"
-done
-mkdir -p "$out/hicolor/32x32/apps"
-cp "$out/icon-32.png" "$out/hicolor/32x32/apps/tiveron.png"
-for n in 48 64 128 256; do
-    mkdir -p "$out/hicolor/${n}x${n}/apps"
-    rsvg-convert -w "$n" -h "$n" "$src/icon.svg" -o "$tmp/icon-$n.png"
-    convert "$tmp/icon-$n.png" -background white -alpha remove -alpha off -strip -define png:exclude-chunks=date,time "PNG24:$out/hicolor/${n}x${n}/apps/tiveron.png"
+    rsvg-convert -w "$n" -h "$n" "$src/theme-icon.svg" -o "$tmp/theme-$n.png"
+    convert "$tmp/theme-$n.png" -strip -define png:exclude-chunks=date,time "PNG32:$out/hicolor/${n}x${n}/apps/tiveron.png"
 done
 mkdir -p "$out/hicolor/scalable/apps"
-cp "$src/icon.svg" "$out/hicolor/scalable/apps/tiveron.svg"
+cp "$src/theme-icon.svg" "$out/hicolor/scalable/apps/tiveron.svg"

@@ -16,6 +16,7 @@ import tempfile
 import time
 import unittest
 import xml.etree.ElementTree as ET
+import zlib
 
 from harness.xsession import XSession, missing_tools
 
@@ -52,6 +53,81 @@ def png_size(path):
         head = f.read(24)
     assert head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
     return struct.unpack(">II", head[16:24])
+
+
+def png_alpha(path):
+    """The alpha of every pixel of an 8-bit RGB or RGBA PNG, as rows of 0-255 values (255 for
+    every pixel of an RGB one, which has no transparency)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack_from(">I4s", data, pos)
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    assert depth == 8 and colour in (2, 6) and interlace == 0, f"{path}: depth {depth}, colour type {colour}"
+    channels = 4 if colour == 6 else 3
+    raw, stride, rows, previous = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, up_left = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 0xFF
+        rows.append([line[x * channels + 3] if channels == 4 else 255 for x in range(width)])
+        previous = line
+    return rows
+
+
+def rounded_square(n):
+    """Whether a point of an n-pixel icon lies inside its rounded border: the square with
+    corners of radius 3.5 in the drawing's 32 units."""
+    radius = 3.5 * n / 32
+
+    def inside(px, py):
+        dx = max(radius - px, px - (n - radius), 0)
+        dy = max(radius - py, py - (n - radius), 0)
+        return dx * dx + dy * dy <= radius * radius
+    return radius, inside
+
+
+def check_rounded_icon(test, path, n):
+    """Every pixel of the icon is as opaque as its share of the rounded square: transparent
+    where it lies wholly outside the border, opaque where it lies wholly inside, and the
+    pixels the border's corners cross as much as they are covered."""
+    alpha = png_alpha(path)
+    test.assertEqual((len(alpha), len(alpha[0])), (n, n), path)
+    radius, inside = rounded_square(n)
+    samples = 16
+    for y in range(n):
+        for x in range(n):
+            where = f"{path}: pixel ({x}, {y})"
+            if all(inside(x + i, y + j) for i in (0, 1) for j in (0, 1)):  # the shape is convex
+                test.assertEqual(alpha[y][x], 255, where)
+                continue
+            # Seen from the nearest corner's centre, a pixel of the corner's box whose nearest
+            # point lies beyond the radius is wholly outside.
+            cx, cy = min(x, n - 1 - x), min(y, n - 1 - y)
+            if cx + 1 <= radius and cy + 1 <= radius and (radius - cx - 1) ** 2 + (radius - cy - 1) ** 2 > radius ** 2:
+                test.assertEqual(alpha[y][x], 0, where)
+                continue
+            covered = sum(inside(x + (i + 0.5) / samples, y + (j + 0.5) / samples)
+                          for i in range(samples) for j in range(samples)) / samples ** 2
+            test.assertLessEqual(abs(alpha[y][x] - 255 * covered), 40, f"{where}, {covered:.2f} inside")
 
 
 def desktop_entry(path):
@@ -192,6 +268,38 @@ class Installed(unittest.TestCase):
             self.assertEqual(png_size(self.path(f"share/icons/hicolor/{n}x{n}/apps/tiveron.png")), (n, n))
         with open(self.path("share/icons/hicolor/scalable/apps/tiveron.svg"), encoding="utf-8") as f:
             self.assertIn("<svg", f.read())
+
+    def test_theme_icons_are_transparent_outside_their_rounded_border(self):
+        # Panels and menus are light or dark: the corners outside the border show them.
+        for n in ICON_SIZES:
+            with self.subTest(n):
+                check_rounded_icon(self, self.path(f"share/icons/hicolor/{n}x{n}/apps/tiveron.png"), n)
+
+    @skip_without("rsvg-convert")
+    def test_scalable_theme_icon_is_transparent_outside_its_rounded_border(self):
+        with tempfile.TemporaryDirectory(prefix="tiveron-svg-") as folder:
+            for n in (24, 64, 256):
+                with self.subTest(n):
+                    png = os.path.join(folder, f"{n}.png")
+                    run(["rsvg-convert", "-w", str(n), "-h", str(n), "-o", png,
+                         self.path("share/icons/hicolor/scalable/apps/tiveron.svg")])
+                    check_rounded_icon(self, png, n)
+
+    def test_programs_own_icon_stays_opaque(self):
+        # The window icon fills its square, as the program's icon always has; only the theme's
+        # copies are rounded.
+        self.assertEqual({a for row in png_alpha(os.path.join(SOURCE, "assets", "icon-32.png")) for a in row}, {255})
+        with open(os.path.join(SOURCE, "assets", "icon.ico"), "rb") as f:
+            ico = f.read()
+        count, = struct.unpack_from("<H", ico, 4)
+        self.assertEqual(count, 1)
+        size, offset = struct.unpack_from("<II", ico, 6 + 8)
+        header, width, height2, _, bits = struct.unpack_from("<IiiHH", ico, offset)
+        colours = struct.unpack_from("<I", ico, offset + 32)[0] or (1 << bits)
+        xor_size = ((width * bits + 31) // 32) * 4 * width
+        mask = ico[offset + header + 4 * colours + xor_size:offset + size]
+        self.assertEqual((width, height2, len(mask)), (32, 64, 4 * 32))
+        self.assertEqual(set(mask), {0})  # the AND mask: no pixel is transparent
 
     @skip_without("file")
     def test_program_is_an_executable(self):
