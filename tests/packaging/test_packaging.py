@@ -5,6 +5,7 @@ started from a throwaway root under Xvfb with openbox."""
 
 import argparse
 import configparser
+import email.utils
 import gzip
 import os
 import re
@@ -382,32 +383,97 @@ class Installed(unittest.TestCase):
         self.assertEqual(component.findtext("project_license"), copyright_license(self.path("share/doc/tiveron/copyright")))
 
 
+def copy_of_sources(folder):
+    """A copy of the source tree in `folder`, as a second checkout of the same commit would be:
+    no build folders, and every file with another modification time than in the sources."""
+    ignored = re.compile(r"^(build.*|out|\.git|__pycache__)$")
+    shutil.copytree(SOURCE, folder, copy_function=shutil.copy,
+                    ignore=lambda where, names: [n for n in names if ignored.match(n) and
+                                                 (where == SOURCE or n == "__pycache__")])
+    for where, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(where, name)
+            original = os.stat(os.path.join(SOURCE, os.path.relpath(path, folder))).st_mtime
+            os.utime(path, (original - 86400, original - 86400))  # a day earlier, and still in the past
+    return folder
+
+
+def start_package_build(source, folder, env):
+    """scripts/package.sh of `source` building into `folder`, started; the README's command."""
+    log = tempfile.TemporaryFile(mode="w+")
+    process = subprocess.Popen(
+        ["bash", os.path.join(source, "scripts", "package.sh"), folder, f"-DCMAKE_CXX_COMPILER={ARGS.cxx}",
+         f"-DSITE_ADDRESS={ARGS.site}", f"-DTIVERON_WERROR={'ON' if ARGS.werror else 'OFF'}"],
+        cwd=source, env=env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+    return process, log
+
+
+def finish_package_build(build, folder):
+    """The one package that the build made in `folder`."""
+    process, log = build
+    process.wait()
+    log.seek(0)
+    output = log.read()
+    log.close()
+    if process.returncode != 0:
+        raise AssertionError(f"scripts/package.sh {folder} failed with {process.returncode}:\n{output}")
+    debs = [name for name in os.listdir(folder) if name.endswith(".deb")]
+    assert len(debs) == 1, debs
+    return os.path.join(folder, debs[0])
+
+
+def package_differences(deb, other):
+    """What differs between two packages: the listings (names, modes and times) and each file's
+    bytes, unpacked."""
+    differences = []
+    listings = [run(["dpkg-deb", "-c", d]).splitlines() for d in (deb, other)]
+    differences += [f"listed only in the first: {line}" for line in listings[0] if line not in listings[1]]
+    differences += [f"listed only in the second: {line}" for line in listings[1] if line not in listings[0]]
+    with tempfile.TemporaryDirectory(prefix="tiveron-compare-") as folder:
+        roots = [os.path.join(folder, name) for name in ("first", "second")]
+        for d, root in zip((deb, other), roots):
+            run(["dpkg-deb", "-R", d, root])
+        for where, _, names in os.walk(roots[0]):
+            for name in names:
+                relative = os.path.relpath(os.path.join(where, name), roots[0])
+                with open(os.path.join(roots[0], relative), "rb") as f, open(os.path.join(roots[1], relative), "rb") as g:
+                    a, b = f.read(), g.read()
+                if a != b:
+                    count = sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b))
+                    differences.append(f"{relative}: {count} bytes differ")
+    return differences
+
 @skip_without("dpkg-deb", "dpkg-shlibdeps", "dpkg-buildflags", "readelf")
 class Package(unittest.TestCase):
-    """The Debian package, built as Debian builds: an optimised build of its own with the flags
-    from dpkg-buildflags, installed under /usr; read with dpkg-deb, checked with lintian and man,
-    unpacked into a throwaway root and started there."""
+    """The Debian package, built as the README builds it (scripts/package.sh): an optimised build
+    of its own with the flags from dpkg-buildflags, installed under /usr; read with dpkg-deb,
+    checked with lintian and man, unpacked into a throwaway root and started there. A second
+    build of a copy of the sources elsewhere, made at the same time, must give the same bytes."""
 
     @classmethod
     def setUpClass(cls):
         if ARGS.sanitized:
             raise unittest.SkipTest("the package comes from an optimised build of its own; the ordinary build's run "
                                     "makes and checks it")
-        build = os.path.join(ARGS.build, "deb-build")
-        env = dict(os.environ, DEB_BUILD_MAINT_OPTIONS="hardening=+all")
-        flags = {name: run(["dpkg-buildflags", "--get", name], env=env, cwd=SOURCE).strip()
-                 for name in ("CPPFLAGS", "CXXFLAGS", "LDFLAGS")}
-        run([ARGS.cmake, "-S", SOURCE, "-B", build, "-G", ARGS.generator, f"-DCMAKE_CXX_COMPILER={ARGS.cxx}",
-             "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF", "-DCMAKE_INSTALL_PREFIX=/usr",
-             f"-DSITE_ADDRESS={ARGS.site}", f"-DTIVERON_WERROR={'ON' if ARGS.werror else 'OFF'}",
-             f"-DCMAKE_CXX_FLAGS={flags['CPPFLAGS']} {flags['CXXFLAGS']}", f"-DCMAKE_EXE_LINKER_FLAGS={flags['LDFLAGS']}"])
-        run([ARGS.cmake, "--build", build])
         cls.work = tempfile.mkdtemp(prefix="tiveron-deb-")
-        out = os.path.join(cls.work, "out")
-        run([ARGS.cpack, "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out])
-        debs = [name for name in os.listdir(out) if name.endswith(".deb")]
-        assert len(debs) == 1, debs
-        cls.deb = os.path.join(out, debs[0])
+        # Nothing of the caller's decides the time stamps: the build takes them from the changelog.
+        env = {name: value for name, value in os.environ.items() if name != "SOURCE_DATE_EPOCH"}
+        build = os.path.join(ARGS.build, "deb-build")
+        # The second build lies as deep in its copy as the first in the sources, so that the
+        # paths the compiler writes, relative to the top of the sources, are the same.
+        relative = os.path.relpath(build, SOURCE)
+        builds = [(start_package_build(SOURCE, build, env), build)]
+        if not relative.startswith(".."):
+            copy = copy_of_sources(os.path.join(cls.work, "elsewhere", "tiveron"))
+            builds.append((start_package_build(copy, os.path.join(copy, relative), env), os.path.join(copy, relative)))
+        try:
+            debs = [finish_package_build(*b) for b in builds]
+        finally:
+            for (process, _), _ in builds:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+        cls.deb, cls.other_deb = debs[0], debs[1] if len(debs) > 1 else None
         cls.root = os.path.join(cls.work, "root")
         run(["dpkg-deb", "-x", cls.deb, cls.root])
         cls.program = os.path.join(cls.root, "usr", "bin", "tiveron")
@@ -421,6 +487,19 @@ class Package(unittest.TestCase):
 
     def path(self, relative):
         return os.path.join(self.root, "usr", relative)
+
+    def test_two_builds_in_different_folders_give_the_same_bytes(self):
+        if self.other_deb is None:
+            self.skipTest("the test's build folder is outside the sources")
+        with open(self.deb, "rb") as f, open(self.other_deb, "rb") as g:
+            first, second = f.read(), g.read()
+        if first != second:
+            self.fail(f"{self.deb} and {self.other_deb} differ:\n" + "\n".join(package_differences(self.deb, self.other_deb)))
+        # Every file in the package is dated with the release's moment from the changelog.
+        _, _, date = changelog_top()
+        released = time.strftime("%Y-%m-%d %H:%M", time.gmtime(email.utils.mktime_tz(email.utils.parsedate_tz(date))))
+        times = {" ".join(line.split()[3:5]) for line in run(["dpkg-deb", "-c", self.deb], env=dict(os.environ, TZ="UTC0")).splitlines()}
+        self.assertEqual(times, {released})
 
     def test_control_fields(self):
         version, maintainer, _ = changelog_top()
