@@ -25,7 +25,7 @@ ARGS = None
 SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DESKTOP_ID = "example.orvantel.Tiveron"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-MAN_PAGES = ("share/man/man6/tiveron.6.gz", "share/man/ru/man6/tiveron.6.gz")
+MAN_PAGES = ("share/man/man1/tiveron.1.gz", "share/man/ru/man1/tiveron.1.gz")
 EXPECTED = [
     "bin/tiveron",
     f"share/applications/{DESKTOP_ID}.desktop",
@@ -302,6 +302,22 @@ class Installed(unittest.TestCase):
         self.assertEqual((width, height2, len(mask)), (32, 64, 4 * 32))
         self.assertEqual(set(mask), {0})  # the AND mask: no pixel is transparent
 
+    @unittest.skipIf(not os.path.exists("/usr/libexec/appstreamcli-compose"), "not installed: appstreamcli-compose")
+    def test_software_catalogue_shows_the_translation_and_categories(self):
+        # What a software centre reads: the catalogue composed from the installed files.
+        with tempfile.TemporaryDirectory(prefix="tiveron-catalogue-") as result:
+            run(["appstreamcli", "compose", "--no-net", "--origin=tiveron", f"--result-root={result}", "--prefix=/",
+                 self.prefix])
+            with gzip.open(os.path.join(result, "share", "swcatalog", "xml", "tiveron.xml.gz")) as f:
+                catalogue = ET.parse(f).getroot()
+        components = catalogue.findall("component")
+        self.assertEqual([c.findtext("id") for c in components], [DESKTOP_ID])
+        component = components[0]
+        self.assertEqual([(lang.get("percentage"), lang.text) for lang in component.findall("languages/lang")],
+                         [("100", "ru")])
+        self.assertEqual([c.text for c in component.findall("categories/category")],
+                         desktop_entry(self.path(f"share/applications/{DESKTOP_ID}.desktop"))["Categories"].strip(";").split(";"))
+
     @skip_without("file")
     def test_program_is_an_executable(self):
         self.assertIn("ELF", run(["file", "-L", self.path("bin/tiveron")]))
@@ -378,6 +394,9 @@ class Installed(unittest.TestCase):
                 self.assertNotRegex(text, "[А-Яа-яЁё]", field)
             for text in texts["ru"]:
                 self.assertRegex(text, "[А-Яа-яЁё]", field)
+        # The program's texts are all Russian: the translation is whole.
+        self.assertEqual([(lang.get("percentage"), lang.text) for lang in component.findall("languages/lang")],
+                         [("100", "ru")])
         # Choosing an answer needs the mouse, so the keyboard is not claimed.
         self.assertEqual([c.text for c in component.findall("supports/control")], ["pointing"])
         self.assertEqual(component.findtext("project_license"), copyright_license(self.path("share/doc/tiveron/copyright")))
@@ -515,6 +534,20 @@ class Package(unittest.TestCase):
         self.assertEqual(self.field("Architecture"), arch)
         self.assertEqual(os.path.basename(self.deb), f"tiveron_{version}_{arch}.deb")
 
+    def test_section_categories_and_manual_say_the_same_kind_of_program(self):
+        # An educational quiz: Debian's section for learning, the desktop's main category for
+        # it and not the games', and the manual's section of the programs in /usr/bin.
+        self.assertEqual(self.field("Section"), "education")
+        categories = desktop_entry(self.path(f"share/applications/{DESKTOP_ID}.desktop"))["Categories"].split(";")
+        self.assertIn("Education", categories)
+        self.assertNotIn("Game", categories)
+        for relative in MAN_PAGES:
+            with gzip.open(self.path(relative), "rt", encoding="utf-8") as f:
+                title = next(line for line in f if line.startswith(".TH "))
+            self.assertEqual(title.split()[2], "1", relative)
+            self.assertEqual(os.path.basename(os.path.dirname(relative)), "man1")
+        self.assertTrue(os.path.isfile(os.path.join(self.root, "usr", "bin", "tiveron")))
+
     def test_depends_on_its_libraries_fonts_and_opener(self):
         depends = {d.strip().split(" ")[0] for d in self.field("Depends").split(",")}
         for package in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo", "fonts-liberation2",
@@ -604,7 +637,7 @@ class Package(unittest.TestCase):
                 env = russian_locale(self.work) if language.startswith("ru") else {}
                 if env is None:
                     self.skipTest("the Russian locale can neither be found nor compiled")
-                text, warnings = render_man(["6", "tiveron"], language, MANPATH=manpath, **env)
+                text, warnings = render_man(["1", "tiveron"], language, MANPATH=manpath, **env)
                 self.assertEqual(warnings, "")
                 self.assertIn(heading, text.splitlines())
 
