@@ -315,8 +315,9 @@ class Installed(unittest.TestCase):
         component = components[0]
         self.assertEqual([(lang.get("percentage"), lang.text) for lang in component.findall("languages/lang")],
                          [("100", "ru")])
+        entry = desktop_entry(self.path(f"share/applications/{DESKTOP_ID}.desktop"))
         self.assertEqual([c.text for c in component.findall("categories/category")],
-                         desktop_entry(self.path(f"share/applications/{DESKTOP_ID}.desktop"))["Categories"].strip(";").split(";"))
+                         entry["Categories"].strip(";").split(";"))
 
     @skip_without("file")
     def test_program_is_an_executable(self):
@@ -406,9 +407,10 @@ def copy_of_sources(folder):
     """A copy of the source tree in `folder`, as a second checkout of the same commit would be:
     no build folders, and every file with another modification time than in the sources."""
     ignored = re.compile(r"^(build.*|out|\.git|__pycache__)$")
+    build = os.path.realpath(ARGS.build)
     shutil.copytree(SOURCE, folder, copy_function=shutil.copy,
-                    ignore=lambda where, names: [n for n in names if ignored.match(n) and
-                                                 (where == SOURCE or n == "__pycache__")])
+                    ignore=lambda where, names: [n for n in names if os.path.realpath(os.path.join(where, n)) == build
+                                                 or ignored.match(n) and (where == SOURCE or n == "__pycache__")])
     for where, _, names in os.walk(folder):
         for name in names:
             path = os.path.join(where, name)
@@ -455,8 +457,10 @@ def package_differences(deb, other):
         for where, _, names in os.walk(roots[0]):
             for name in names:
                 relative = os.path.relpath(os.path.join(where, name), roots[0])
-                with open(os.path.join(roots[0], relative), "rb") as f, open(os.path.join(roots[1], relative), "rb") as g:
-                    a, b = f.read(), g.read()
+                with open(os.path.join(roots[0], relative), "rb") as f:
+                    a = f.read()
+                with open(os.path.join(roots[1], relative), "rb") as f:
+                    b = f.read()
                 if a != b:
                     count = sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b))
                     differences.append(f"{relative}: {count} bytes differ")
@@ -513,11 +517,13 @@ class Package(unittest.TestCase):
         with open(self.deb, "rb") as f, open(self.other_deb, "rb") as g:
             first, second = f.read(), g.read()
         if first != second:
-            self.fail(f"{self.deb} and {self.other_deb} differ:\n" + "\n".join(package_differences(self.deb, self.other_deb)))
+            differences = package_differences(self.deb, self.other_deb)
+            self.fail(f"{self.deb} and {self.other_deb} differ:\n" + "\n".join(differences))
         # Every file in the package is dated with the release's moment from the changelog.
         _, _, date = changelog_top()
         released = time.strftime("%Y-%m-%d %H:%M", time.gmtime(email.utils.mktime_tz(email.utils.parsedate_tz(date))))
-        times = {" ".join(line.split()[3:5]) for line in run(["dpkg-deb", "-c", self.deb], env=dict(os.environ, TZ="UTC0")).splitlines()}
+        listing = run(["dpkg-deb", "-c", self.deb], env=dict(os.environ, TZ="UTC0"))
+        times = {" ".join(line.split()[3:5]) for line in listing.splitlines()}
         self.assertEqual(times, {released})
 
     def test_control_fields(self):
