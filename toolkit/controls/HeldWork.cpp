@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace tk {
@@ -106,63 +107,67 @@ bool HeldWork::isOverridden(const Work& work)
     return isText(work.kind) && qtText(work.control.data(), work.kind) != work.qtText;
 }
 
+const HeldWork::Work* HeldWork::held(const QWidget* control, Kind kind)
+{
+    HeldWork* store = of(control->window());
+    if (!store || store->m_work.empty())
+        return nullptr;
+    const auto work = store->find(control, kind);
+    return work != store->m_work.end() ? &*work : nullptr;
+}
+
+std::optional<HeldWork::Work> HeldWork::take(const QWidget* control, Kind kind)
+{
+    HeldWork* store = of(control->window());
+    if (!store || store->m_work.empty())
+        return std::nullopt;
+    const auto work = store->find(control, kind);
+    if (work == store->m_work.end())
+        return std::nullopt;
+    Work taken = std::move(*work);
+    store->m_work.erase(work);
+    return taken;
+}
+
 void HeldWork::setText(QWidget* control, Kind kind, const QString& text)
 {
-    if (HeldWork* held = holding(control)) {
-        held->hold({control, kind, text, qtText(control, kind), {}});
+    if (HeldWork* store = holding(control)) {
+        store->hold({control, kind, text, qtText(control, kind), {}});
         return;
     }
     // A window whose native window was made some other way than by preparing or showing it
     // may still hold an older text: it must not replace this one later.
-    if (HeldWork* stale = of(control->window()); stale && !stale->m_work.empty()) {
-        if (const auto older = stale->find(control, kind); older != stale->m_work.end())
-            stale->m_work.erase(older);
-    }
+    take(control, kind);
     giveQt(control, kind, text);
 }
 
 QString HeldWork::text(const QWidget* control, Kind kind)
 {
-    if (HeldWork* held = of(control->window()); held && !held->m_work.empty()) {
-        if (const auto work = held->find(control, kind); work != held->m_work.end() && !isOverridden(*work))
-            return work->text;
-    }
+    if (const Work* work = held(control, kind); work && !isOverridden(*work))
+        return work->text;
     return qtText(control, kind);
 }
 
 void HeldWork::doOrHold(QWidget* control, Kind kind, std::function<void()> work)
 {
-    if (HeldWork* held = holding(control)) {
-        held->hold({control, kind, {}, {}, std::move(work)});
+    if (HeldWork* store = holding(control)) {
+        store->hold({control, kind, {}, {}, std::move(work)});
         return;
     }
-    if (HeldWork* stale = of(control->window()); stale && !stale->m_work.empty()) {
-        if (const auto older = stale->find(control, kind); older != stale->m_work.end())
-            stale->m_work.erase(older);
-    }
+    take(control, kind);
     work();
 }
 
 void HeldWork::doNow(QWidget* control, Kind kind)
 {
-    HeldWork* held = of(control->window());
-    if (!held)
-        return;
-    const auto found = held->find(control, kind);
-    if (found == held->m_work.end())
-        return;
-    const std::function<void()> work = std::move(found->work);
-    held->m_work.erase(found);
-    work();
+    if (const std::optional<Work> work = take(control, kind))
+        work->work();
 }
 
 bool HeldWork::isHeld(const QWidget* control, Kind kind)
 {
-    HeldWork* held = of(control->window());
-    if (!held)
-        return false;
-    const auto work = held->find(control, kind);
-    return work != held->m_work.end() && !isOverridden(*work);
+    const Work* work = held(control, kind);
+    return work && !isOverridden(*work);
 }
 
 void HeldWork::release(QWidget* window)

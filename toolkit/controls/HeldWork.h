@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -74,6 +75,9 @@ private:
 
     // The work of `control`'s window, where it holds work and nobody can reach it yet.
     static HeldWork* holding(const QWidget* control);
+    // The work of `kind` held for `control`, if any; take() also removes it.
+    static const Work* held(const QWidget* control, Kind kind);
+    static std::optional<Work> take(const QWidget* control, Kind kind);
     static HeldWork* of(const QWidget* window);
     static QString qtText(const QWidget* control, Kind kind);
     static void giveQt(QWidget* control, Kind kind, const QString& text);
