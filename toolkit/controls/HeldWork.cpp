@@ -95,11 +95,15 @@ HeldWork::WorkList::iterator HeldWork::find(const QWidget* control, Kind kind)
 
 void HeldWork::hold(Work work)
 {
-    // Work given again replaces what was held, in its place.
-    if (const auto held = find(work.control.data(), work.kind); held != m_work.end())
+    // Work given again replaces what was held, in its place. A window's controls hold a dozen
+    // pieces of work or so: room for them is made once, and given back when they are done.
+    if (const auto held = find(work.control.data(), work.kind); held != m_work.end()) {
         *held = std::move(work);
-    else
-        m_work.push_back(std::move(work));
+        return;
+    }
+    if (m_work.empty())
+        m_work.reserve(16);
+    m_work.push_back(std::move(work));
 }
 
 bool HeldWork::isOverridden(const Work& work)

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -82,9 +82,7 @@ private:
     static QString qtText(const QWidget* control, Kind kind);
     static void giveQt(QWidget* control, Kind kind, const QString& text);
 
-    // A window holds a few dozen pieces of work at most; room for the usual number comes
-    // with the window's HeldWork itself.
-    using WorkList = QVarLengthArray<Work, 24>;
+    using WorkList = std::vector<Work>;
 
     WorkList::iterator find(const QWidget* control, Kind kind);
     void hold(Work work);
