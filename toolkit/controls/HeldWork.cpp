@@ -174,13 +174,7 @@ bool HeldWork::isHeld(const QWidget* control, Kind kind)
     return work && !isOverridden(*work);
 }
 
-void HeldWork::release(QWidget* window)
-{
-    if (HeldWork* held = of(window))
-        held->releaseAll();
-}
-
-void HeldWork::releaseAll()
+void HeldWork::release()
 {
     // Taken out first: what Qt does with a text must not find it still held.
     const WorkList work = std::exchange(m_work, {});

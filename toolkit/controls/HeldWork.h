@@ -59,9 +59,9 @@ public:
     // Whether work of `kind` is held for `control`.
     static bool isHeld(const QWidget* control, Kind kind);
 
-    // Does everything held for `window`, in the order it was given, and holds nothing more.
-    // A control deleted meanwhile is passed over.
-    static void release(QWidget* window);
+    // Does everything held for this window, in the order it was given, and holds nothing
+    // more. A control deleted meanwhile is passed over.
+    void release();
 
 private:
     struct Work
@@ -86,10 +86,9 @@ private:
 
     WorkList::iterator find(const QWidget* control, Kind kind);
     void hold(Work work);
-    static bool isText(Kind kind) { return kind < Kind::Fit; }
+    static bool isText(Kind kind) { return kind != Kind::Fit; }
     // Whether Qt's own setter changed the control's text after `work` was held.
     static bool isOverridden(const Work& work);
-    void releaseAll();
 
     const QWidget* m_window;
     WorkList m_work;

@@ -1,8 +1,6 @@
 #include "toolkit/windows/Form.h"
 
 #include "toolkit/controls/AccessibleTexts.h"
-#include "toolkit/controls/Button.h"
-#include "toolkit/controls/HeldWork.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/platform/Centring.h"
 #include "toolkit/platform/Display.h"
@@ -93,7 +91,7 @@ void Form::setVisible(bool visible)
     if (!isVisible()) {
         FormShow();
         placeOnce();
-        HeldWork::release(this);
+        m_heldWork.release();
         QWidget::setVisible(true);
     }
     raise();
@@ -109,7 +107,7 @@ void Form::prepareToShow()
         return;
     placeCentred();
     ensurePolished();
-    HeldWork::release(this);
+    m_heldWork.release();
     // The native window is made hidden, as showing would make it, at the place just found.
     create();
 }
