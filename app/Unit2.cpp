@@ -74,6 +74,19 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
     OKButton->setCaption(QStringLiteral("OK"));
     setDefaultButton(OKButton);
 
+    // The window and its controls go by the names the About window gives them.
+    setObjectName(QStringLiteral("AboutBox"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
 }

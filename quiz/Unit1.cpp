@@ -85,6 +85,20 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     Label7->setTextColour(tk::navy);
     tk::setAccessibleDescription(Label7, QStringLiteral("Набрано баллов"));
 
+    // The window and its controls go by the names the quiz's windows give them.
+    setObjectName(QStringLiteral("Form1"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);

@@ -2,6 +2,7 @@
 
 TForm10::TForm10()
 {
+    setObjectName(QStringLiteral("Form10"));
     setCaption(questionCaption());
     StaticText1->setGeometry(8, 0, 401, 153);
     Panel2->setGeometry(248, 8, 417, 161);

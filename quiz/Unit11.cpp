@@ -2,6 +2,7 @@
 
 TForm11::TForm11()
 {
+    setObjectName(QStringLiteral("Form11"));
     setCaption(questionCaption());
     StaticText1->setGeometry(8, 8, 409, 153);
     Panel2->setGeometry(248, 8, 417, 161);

@@ -2,6 +2,7 @@
 
 TForm12::TForm12()
 {
+    setObjectName(QStringLiteral("Form12"));
     setCaption(questionCaption());
     StaticText1->setGeometry(16, 8, 393, 121);
     Panel2->setGeometry(248, 8, 417, 137);

@@ -2,6 +2,7 @@
 
 TForm13::TForm13()
 {
+    setObjectName(QStringLiteral("Form13"));
     setCaption(questionCaption());
     StaticText1->setGeometry(8, 8, 409, 153);
     Panel2->setGeometry(248, 8, 417, 169);

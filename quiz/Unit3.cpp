@@ -2,10 +2,12 @@
 
 TForm3::TForm3()
 {
+    setObjectName(QStringLiteral("Form3"));
     setCaption(questionCaption());
     StaticText1->setText(QString());
     StaticText1->resize(4, 4);
     StaticText2 = new tk::StaticText(Panel2, 8, 0, 401, 121);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
     styleQuestionText(StaticText2);
     setQuestionText(StaticText2);
     StaticText2->setText(

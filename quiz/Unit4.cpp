@@ -2,6 +2,7 @@
 
 TForm4::TForm4()
 {
+    setObjectName(QStringLiteral("Form4"));
     setCaption(questionCaption());
     StaticText2->setGeometry(8, 8, 393, 113);
     StaticText2->setText(

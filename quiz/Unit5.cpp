@@ -2,6 +2,7 @@
 
 TForm5::TForm5()
 {
+    setObjectName(QStringLiteral("Form5"));
     setCaption(questionCaption());
     StaticText1->setGeometry(16, 8, 385, 89);
     StaticText1->setText(

@@ -2,6 +2,7 @@
 
 TForm6::TForm6()
 {
+    setObjectName(QStringLiteral("Form6"));
     setCaption(questionCaption());
     StaticText1->setGeometry(8, 8, 409, 161);
     Panel2->setGeometry(248, 0, 417, 177);

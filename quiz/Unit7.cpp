@@ -2,6 +2,7 @@
 
 TForm7::TForm7()
 {
+    setObjectName(QStringLiteral("Form7"));
     setCaption(questionCaption());
     StaticText1->setGeometry(8, 0, 401, 161);
     Panel2->setGeometry(248, 8, 417, 161);

@@ -2,6 +2,7 @@
 
 TForm8::TForm8()
 {
+    setObjectName(QStringLiteral("Form8"));
     setCaption(questionCaption());
     StaticText1->setGeometry(8, 0, 401, 137);
     Panel2->setGeometry(248, 8, 409, 145);

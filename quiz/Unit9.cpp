@@ -2,6 +2,7 @@
 
 TForm9::TForm9()
 {
+    setObjectName(QStringLiteral("Form9"));
     setCaption(questionCaption());
     StaticText1->setGeometry(8, 8, 401, 121);
     StaticText1->setText(

@@ -97,6 +97,7 @@ tk::PictureBox* makeVerdictPicture(QWidget* parent, const Verdict& row)
 
 TForm15::TForm15()
 {
+    setObjectName(QStringLiteral("Form15"));
     setCaption(questionCaption());
     tk::setAccessibleName(this, Title + QStringLiteral(", итоги"));
     Label7->setGeometry(280, Label7->y(), 1, Label7->height());
@@ -119,6 +120,15 @@ TForm15::TForm15()
         this->*row.textBox = makeVerdictText(this, row);
     for (const Verdict& row : verdicts)
         this->*row.pictureBox = makeVerdictPicture(this, row);
+
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    StaticText4->setObjectName(QStringLiteral("StaticText4"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image4->setObjectName(QStringLiteral("Image4"));
 }
 
 void TForm15::FormShow()
