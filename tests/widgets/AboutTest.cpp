@@ -4,7 +4,6 @@
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
-#include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
@@ -19,41 +18,15 @@
 #include <QTest>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-std::unique_ptr<ProgramFixture> g_program;
-
-struct ShellCall
-{
-    QWidget* owner;
-    QString address;
-    bool ownerShown;
-};
-std::vector<ShellCall> g_calls;
-bool g_openerStarts = true;
-
-bool recordShellCall(QWidget* owner, const QString& address)
-{
-    g_calls.push_back({owner, address, owner && owner->isVisible()});
-    return g_openerStarts;
-}
-
-TForm1* quiz()
-{
-    return static_cast<TForm1*>(Form1);
-}
-
-TAboutBox* about()
-{
-    return static_cast<TAboutBox*>(AboutBox);
-}
+std::unique_ptr<OpenerRecorder> g_opener;
 
 void openAbout()
 {
-    QTest::mouseClick(quiz()->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(quizForm()->BitBtn2, Qt::LeftButton);
     ProgramFixture::settle();
 }
 
@@ -61,22 +34,19 @@ void openAbout()
 
 void AboutTest::init()
 {
-    g_calls.clear();
-    g_openerStarts = true;
-    tk::setOpenAddressFunction(recordShellCall);
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
+    g_opener = std::make_unique<OpenerRecorder>();
+    startProgram();
 }
 
 void AboutTest::cleanup()
 {
-    g_program.reset();
-    tk::setOpenAddressFunction(nullptr);
+    endProgram();
+    g_opener.reset();
 }
 
 void AboutTest::layoutAndTexts()
 {
-    TAboutBox* box = about();
+    TAboutBox* box = aboutBox();
     QCOMPARE(box->size(), QSize(363, 519));
     QCOMPARE(box->caption(), QStringLiteral("О программе"));
     QCOMPARE(box->palette().color(QPalette::Window), QColor(166, 202, 240));
@@ -111,7 +81,7 @@ void AboutTest::layoutAndTexts()
 
 void AboutTest::facesColoursAndBevelsAsDrawn()
 {
-    TAboutBox* box = about();
+    TAboutBox* box = aboutBox();
     // Each text in the face asked for (or its stand-in), as the font system resolves it.
     const struct
     {
@@ -171,47 +141,47 @@ void AboutTest::facesColoursAndBevelsAsDrawn()
 
 void AboutTest::aboutActionShowsOneWindowInFront()
 {
-    const std::size_t windows = g_program->application().forms().size();
+    const std::size_t windows = program().application().forms().size();
     openAbout();
-    QVERIFY(about()->isVisible());
-    QCOMPARE(g_program->application().activeForm(), about());
-    QVERIFY(!about()->isModal());
+    QVERIFY(aboutBox()->isVisible());
+    QCOMPARE(program().application().activeForm(), aboutBox());
+    QVERIFY(!aboutBox()->isModal());
 
-    quiz()->activateWindow();
+    quizForm()->activateWindow();
     ProgramFixture::settle();
-    QCOMPARE(g_program->application().activeForm(), quiz());
+    QCOMPARE(program().application().activeForm(), quizForm());
     openAbout();
-    QCOMPARE(g_program->application().forms().size(), windows);
-    QCOMPARE(g_program->application().activeForm(), about());
-    QVERIFY(about()->isVisible());
+    QCOMPARE(program().application().forms().size(), windows);
+    QCOMPARE(program().application().activeForm(), aboutBox());
+    QVERIFY(aboutBox()->isVisible());
 }
 
 void AboutTest::enterOnFirstShowingOpensTheSiteAndCloses()
 {
     openAbout();
-    QCOMPARE(about()->focusWidget(), about()->BitBtn1);
-    QTest::keyClick(about()->focusWidget(), Qt::Key_Return);
-    QCOMPARE(g_calls.size(), std::size_t(1));
-    const ShellCall& call = g_calls.front();
-    QCOMPARE(call.owner, about());
+    QCOMPARE(aboutBox()->focusWidget(), aboutBox()->BitBtn1);
+    QTest::keyClick(aboutBox()->focusWidget(), Qt::Key_Return);
+    QCOMPARE(g_opener->calls().size(), std::size_t(1));
+    const OpenerRecorder::Call& call = g_opener->calls().front();
+    QCOMPARE(call.owner, aboutBox());
     QCOMPARE(call.address, QLatin1String(SiteAddress));
     QVERIFY(call.ownerShown); // the opener is asked while the window is still there
-    QVERIFY(!about()->isVisible());
-    QCOMPARE(g_program->application().activeForm(), quiz());
+    QVERIFY(!aboutBox()->isVisible());
+    QCOMPARE(program().application().activeForm(), quizForm());
 }
 
 void AboutTest::failingShellCallIsSilentAndStillCloses()
 {
-    g_openerStarts = false;
+    g_opener->setStarts(false);
     openAbout();
-    QTest::mouseClick(about()->BitBtn1, Qt::LeftButton);
-    QCOMPARE(g_calls.size(), std::size_t(1));
-    QVERIFY(!about()->isVisible());
+    QTest::mouseClick(aboutBox()->BitBtn1, Qt::LeftButton);
+    QCOMPARE(g_opener->calls().size(), std::size_t(1));
+    QVERIFY(!aboutBox()->isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // Without an address there is nothing to open: the call fails.
     tk::setOpenAddressFunction(nullptr);
-    QVERIFY(tk::ShellExecuteA(about(), nullptr, "", nullptr, nullptr, tk::SW_SHOW) <= 32);
+    QVERIFY(tk::ShellExecuteA(aboutBox(), nullptr, "", nullptr, nullptr, tk::SW_SHOW) <= 32);
 }
 
 void AboutTest::linkStartsTheOpenerDirectlyAndCloses_data()
@@ -245,10 +215,10 @@ void AboutTest::linkStartsTheOpenerDirectlyAndCloses()
     qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
 
     openAbout();
-    QTest::mouseClick(about()->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(aboutBox()->BitBtn1, Qt::LeftButton);
     qputenv("PATH", path);
-    QVERIFY(!about()->isVisible());
-    QCOMPARE(g_program->application().activeForm(), quiz());
+    QVERIFY(!aboutBox()->isVisible());
+    QCOMPARE(program().application().activeForm(), quizForm());
 
     QFile record(dir.filePath(QStringLiteral("record")));
     QTRY_VERIFY_WITH_TIMEOUT(record.exists(), 10000);
@@ -274,23 +244,23 @@ void AboutTest::okAndCloseBoxHideItAndReactivateTheQuizWindow()
 {
     QFETCH(bool, closeBox);
     openAbout();
-    quiz()->Label7->setText(QStringLiteral("stale"));
+    quizForm()->Label7->setText(QStringLiteral("stale"));
     if (closeBox) {
-        pressCloseBox(about());
+        pressCloseBox(aboutBox());
     } else {
-        QTest::mouseClick(about()->OKButton, Qt::LeftButton);
+        QTest::mouseClick(aboutBox()->OKButton, Qt::LeftButton);
     }
-    QVERIFY(!about()->isVisible());
+    QVERIFY(!aboutBox()->isVisible());
     QVERIFY(!ProgramFixture::isProgramEnding());
-    QCOMPARE(g_program->application().activeForm(), quiz());
-    QCOMPARE(quiz()->Label7->text(), QStringLiteral("0 баллов"));
-    QVERIFY(g_calls.empty());
+    QCOMPARE(program().application().activeForm(), quizForm());
+    QCOMPARE(quizForm()->Label7->text(), QStringLiteral("0 баллов"));
+    QVERIFY(g_opener->calls().empty());
 }
 
 void AboutTest::focusRulesAndEscape()
 {
     openAbout();
-    TAboutBox* box = about();
+    TAboutBox* box = aboutBox();
     // Only one button shows the default outline: the one with the focus.
     const auto outlined = [box] {
         QList<QPushButton*> buttons;
@@ -310,7 +280,7 @@ void AboutTest::focusRulesAndEscape()
     QCOMPARE(box->focusWidget(), box->BitBtn1);
     QCOMPARE(outlined(), QList<QPushButton*>{box->BitBtn1});
     // Another window taking the activation leaves the outline where it is.
-    quiz()->activateWindow();
+    quizForm()->activateWindow();
     ProgramFixture::settle();
     QCOMPARE(outlined(), QList<QPushButton*>{box->BitBtn1});
     box->activateWindow();
@@ -320,34 +290,34 @@ void AboutTest::focusRulesAndEscape()
     QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
     QTest::keyClick(box->focusWidget(), Qt::Key_Space);
     QVERIFY(!box->isVisible());
-    QVERIFY(g_calls.empty());
+    QVERIFY(g_opener->calls().empty());
     openAbout();
     QCOMPARE(box->focusWidget(), box->OKButton);
     QTest::keyClick(box->focusWidget(), Qt::Key_Return);
     QVERIFY(!box->isVisible());
-    QVERIFY(g_calls.empty());
+    QVERIFY(g_opener->calls().empty());
 }
 
 void AboutTest::reappearsWhereItWasLeft()
 {
     openAbout();
-    const QPoint first = about()->pos();
-    about()->move(first + QPoint(37, -21)); // as if the user dragged it
-    const QPoint moved = about()->pos();
-    QTest::mouseClick(about()->OKButton, Qt::LeftButton);
+    const QPoint first = aboutBox()->pos();
+    aboutBox()->move(first + QPoint(37, -21)); // as if the user dragged it
+    const QPoint moved = aboutBox()->pos();
+    QTest::mouseClick(aboutBox()->OKButton, Qt::LeftButton);
     openAbout();
-    QCOMPARE(about()->pos(), moved);
+    QCOMPARE(aboutBox()->pos(), moved);
 }
 
 void AboutTest::quizWindowKeepsTakingInput()
 {
     openAbout();
-    QTest::mouseClick(quiz()->RadioButton1, Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(quiz()->BitBtn3, Qt::LeftButton);
+    chooseOption(quizForm(), 1);
+    QTest::mouseClick(quizForm()->BitBtn3, Qt::LeftButton);
     QCOMPARE(Score, 1);
-    QVERIFY(Form3->isVisible());
-    QVERIFY(about()->isVisible());
-    QTest::mouseClick(static_cast<TForm1*>(Form3)->BitBtn1, Qt::LeftButton);
+    QVERIFY(quizForm(QStringLiteral("Form3"))->isVisible());
+    QVERIFY(aboutBox()->isVisible());
+    QTest::mouseClick(quizForm(QStringLiteral("Form3"))->BitBtn1, Qt::LeftButton);
     QVERIFY(ProgramFixture::isProgramEnding());
 }
 

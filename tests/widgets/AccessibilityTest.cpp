@@ -3,7 +3,6 @@
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
-#include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Title.h"
@@ -18,15 +17,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<ProgramFixture> g_program;
-
-void startProgram()
-{
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-}
 
 struct Heard
 {
@@ -83,7 +73,7 @@ QList<QWidget*> shownControls(QWidget* window)
 
 void AccessibilityTest::cleanup()
 {
-    g_program.reset();
+    endProgram();
 }
 
 void AccessibilityTest::applicationIsNamedByTheTitle()
@@ -94,14 +84,14 @@ void AccessibilityTest::applicationIsNamedByTheTitle()
     QCOMPARE(application->role(), QAccessible::Application);
     QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Тиверон"));
     // The captions stay as they are: the title is not added to them.
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("  Тиверон   ") + QLatin1String(SiteAddress));
-    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(quizForm()->windowTitle(), QStringLiteral("  Тиверон   ") + QLatin1String(SiteAddress));
+    QCOMPARE(aboutBox()->windowTitle(), QStringLiteral("О программе"));
 }
 
 void AccessibilityTest::firstQuestionReadsItsControls()
 {
     startProgram();
-    auto* form = static_cast<TForm1*>(Form1);
+    auto* form = quizForm();
     const QString question = form->StaticText1->text().trimmed();
     QVERIFY(question.startsWith(QStringLiteral("1. Этот богослов")));
 
@@ -145,10 +135,10 @@ void AccessibilityTest::resultsReadTheirControls()
     QFETCH(QString, picture);
     startProgram();
     Score = score;
-    Form15->show();
-    Form1->hide();
+    resultsForm()->show();
+    quizForm()->hide();
     ProgramFixture::settle();
-    auto* form = static_cast<TForm15*>(Form15);
+    auto* form = resultsForm();
 
     QWidget* verdict = nullptr;
     QWidget* image = nullptr;
@@ -179,7 +169,7 @@ void AccessibilityTest::everyWindowNamesWhatItShows()
 {
     startProgram();
     QSet<QString> windowNames;
-    for (tk::Form* form : g_program->application().forms()) {
+    for (tk::Form* form : program().application().forms()) {
         form->show();
         ProgramFixture::settle();
         const QString windowName = heard(form).name;
@@ -219,25 +209,24 @@ void AccessibilityTest::everyWindowNamesWhatItShows()
 void AccessibilityTest::namesLeaveOuterSpacesOut()
 {
     startProgram();
-    auto* about = static_cast<TAboutBox*>(AboutBox);
+    auto* about = aboutBox();
     // Screen readers reach a window once it is prepared for showing or shown; the options of
     // a window are read as the user is about to see them.
-    for (tk::Form* window : {AboutBox, Form10, Form12})
+    for (tk::Form* window : {formNamed("AboutBox"), formNamed("Form10"), formNamed("Form12")})
         window->prepareToShow();
     const Expected table[] = {
         {"About window", about, QAccessible::Dialog, QStringLiteral("О программе")},
         // A question window has its place among the questions as its name once shown; until
         // then its caption names it.
-        {"question 2, not shown", Form3, QAccessible::Window,
+        {"question 2, not shown", formNamed("Form3"), QAccessible::Window,
          Title + QStringLiteral("     ") + QLatin1String(SiteAddress)},
         {"site button", about->BitBtn1, QAccessible::Button, QStringLiteral("Перейти на сайт ORVANTEL")},
         {"OK", about->OKButton, QAccessible::Button, QStringLiteral("OK")},
         {"product name", about->ProductName, QAccessible::StaticText, Title},
         {"terms", about->StaticText1, QAccessible::StaticText,
          QStringLiteral("Эта программа распространяется по принципу  \"as is\" (\"как есть\").")},
-        {"option of question 9", static_cast<TForm1*>(Form10)->RadioButton2, QAccessible::RadioButton,
-         QStringLiteral("Антоний")},
-        {"option of question 11", static_cast<TForm1*>(Form12)->RadioButton1, QAccessible::RadioButton,
+        {"option of question 9", quizForm("Form10")->RadioButton2, QAccessible::RadioButton, QStringLiteral("Антоний")},
+        {"option of question 11", quizForm("Form12")->RadioButton1, QAccessible::RadioButton,
          QStringLiteral("Релятивизм")},
     };
     for (const Expected& row : table)

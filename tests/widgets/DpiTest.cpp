@@ -4,7 +4,6 @@
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
-#include "quiz/Forms.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
 #include "toolkit/platform/Display.h"
@@ -26,8 +25,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<ProgramFixture> g_program;
 
 // A length at 96 dpi after scaling by f, to the nearest pixel.
 int byRule(int length, double f)
@@ -119,7 +116,7 @@ int colourCount(const QImage& image)
 
 void DpiTest::cleanup()
 {
-    g_program.reset();
+    endProgram();
     tk::setLogicalDpi(0);
     tk::setDisplayDepth(0);
 }
@@ -135,14 +132,14 @@ void DpiTest::windowsScaleByTheirDefaultFont()
 {
     QFETCH(double, dpi);
     tk::setLogicalDpi(dpi);
-    g_program = std::make_unique<ProgramFixture>();
+    buildProgram();
     const double f = factorFor(dpi);
     if (dpi == 96.0)
         QCOMPARE(f, 1.0);
     else
         QVERIFY(f > 1.0);
 
-    auto* form1 = static_cast<TForm1*>(Form1);
+    auto* form1 = quizForm();
     checkWindow(form1, QStringLiteral("Form1"),
                 {{form1->StaticText1, 16},
                  {form1->Label7, 16},
@@ -154,7 +151,7 @@ void DpiTest::windowsScaleByTheirDefaultFont()
     QCOMPARE(form1->Image1->image().size(), QSize(177, 450));
 
     // The results window scales its hidden controls as well.
-    auto* form15 = static_cast<TForm15*>(Form15);
+    auto* form15 = resultsForm();
     checkWindow(form15, QStringLiteral("Form15"),
                 {{form15->Label5, 27}, {form15->Label4, 27}, {form15->StaticText4, 16}}, f, dpi);
     QVERIFY(!form15->StaticText2->isVisible() && !form15->Image2->isVisible());
@@ -162,7 +159,7 @@ void DpiTest::windowsScaleByTheirDefaultFont()
     form15->prepareToShow();
     checkRefitted(form15->Label5, {24, 24, 142, 31}, f);
 
-    auto* about = static_cast<TAboutBox*>(AboutBox);
+    auto* about = aboutBox();
     checkWindow(about, QStringLiteral("AboutBox"),
                 {{about->ProductName, 19}, {about->Label1, 11}, {about->StaticText2, 13}, {about->BitBtn1, 13}}, f,
                 dpi);
@@ -196,9 +193,8 @@ void DpiTest::picturesFollowTheDisplayDepth()
     QFETCH(bool, quantised);
     // Set before the window first paints: the picture is decoded for the depth of that paint.
     tk::setDisplayDepth(depth);
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-    auto* form = static_cast<TForm1*>(Form1);
+    startProgram();
+    auto* form = quizForm();
 
     const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage banner = shot.copy(QRect(form->Image1->mapTo(form, QPoint(0, 0)), QSize(177, 449)));
@@ -271,14 +267,13 @@ void DpiTest::desktopAndFixedColours()
     QCOMPARE(tk::red, QColor(255, 0, 0));
 
     // The windows paint them: grey window, sky-blue side panel and text panel, default text.
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-    auto* form = static_cast<TForm1*>(Form1);
+    startProgram();
+    auto* form = quizForm();
     const QImage shot = form->grab().toImage();
     QCOMPARE(QColor(shot.pixel(5, 5)), QColor(192, 192, 192));
     QCOMPARE(QColor(shot.pixel(30, 470)), QColor(166, 202, 240));
     QCOMPARE(QColor(shot.pixel(250, 10)), QColor(166, 202, 240));
-    QCOMPARE(static_cast<TAboutBox*>(AboutBox)->OKButton->palette().color(QPalette::Button), tk::buttonFace());
+    QCOMPARE(aboutBox()->OKButton->palette().color(QPalette::Button), tk::buttonFace());
 }
 
 int main(int argc, char** argv)

@@ -1,9 +1,6 @@
 #include "Expectations.h"
 
-#include "app/Unit2.h"
-#include "quiz/Forms.h"
-#include "quiz/Unit1.h"
-#include "results/Unit15.h"
+#include "ProgramFixture.h"
 
 #include <QFile>
 #include <QHash>
@@ -12,26 +9,9 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <utility>
-
 namespace expectations {
 
 namespace {
-
-// The program's windows by the names the table uses.
-tk::Form** windowNamed(const QString& name)
-{
-    static const std::pair<const char*, tk::Form**> windows[] = {
-        {"Form1", &Form1},   {"AboutBox", &AboutBox}, {"Form3", &Form3},   {"Form4", &Form4},   {"Form5", &Form5},
-        {"Form6", &Form6},   {"Form7", &Form7},       {"Form8", &Form8},   {"Form9", &Form9},   {"Form10", &Form10},
-        {"Form11", &Form11}, {"Form12", &Form12},     {"Form13", &Form13}, {"Form15", &Form15},
-    };
-    for (const auto& [known, window] : windows) {
-        if (name == QLatin1String(known))
-            return window;
-    }
-    qFatal("the table of expectations names an unknown window %s", qPrintable(name));
-}
 
 const QJsonObject& table()
 {
@@ -66,25 +46,29 @@ const std::vector<Question>& chain()
             for (const QJsonValue& option : step.value(QStringLiteral("options")).toArray())
                 options << option.toString();
             const QString name = step.value(QStringLiteral("window")).toString();
-            rows.push_back({name, windowNamed(name), step.value(QStringLiteral("correct")).toInt(),
-                            step.value(QStringLiteral("opening")).toString(),
-                            step.value(QStringLiteral("length")).toInt(), options,
-                            rectOf(step.value(QStringLiteral("box"))), rectOf(step.value(QStringLiteral("panel"))),
-                            step.value(QStringLiteral("score_top")).toInt()});
+            rows.push_back(
+                {name, step.value(QStringLiteral("correct")).toInt(), step.value(QStringLiteral("opening")).toString(),
+                 step.value(QStringLiteral("length")).toInt(), options, rectOf(step.value(QStringLiteral("box"))),
+                 rectOf(step.value(QStringLiteral("panel"))), step.value(QStringLiteral("score_top")).toInt()});
         }
         return rows;
     }();
     return questions;
 }
 
-tk::Form** results()
+TForm1* Question::form() const
 {
-    return windowNamed(table().value(QStringLiteral("results")).toString());
+    return quizForm(name);
 }
 
-tk::Form** successor(std::size_t position)
+TForm1* results()
 {
-    return position + 1 < chain().size() ? chain()[position + 1].window : results();
+    return quizForm(table().value(QStringLiteral("results")).toString());
+}
+
+TForm1* successor(std::size_t position)
+{
+    return position + 1 < chain().size() ? chain()[position + 1].form() : results();
 }
 
 const std::vector<Place>& layout(const QString& window)
@@ -117,43 +101,25 @@ QRect place(const QString& window, const QString& control)
 
 QWidget* control(tk::Form* form, const QString& name)
 {
-    if (name == QLatin1String("client"))
-        return form;
-    QHash<QString, QWidget*> controls;
-    if (auto* about = dynamic_cast<TAboutBox*>(form)) {
-        controls = {{"Panel1", about->Panel1},           {"Image1", about->Image1},
-                    {"ProductName", about->ProductName}, {"Label1", about->Label1},
-                    {"Image2", about->Image2},           {"StaticText1", about->StaticText1},
-                    {"StaticText2", about->StaticText2}, {"StaticText3", about->StaticText3},
-                    {"BitBtn1", about->BitBtn1},         {"OKButton", about->OKButton}};
-    }
-    if (auto* question = dynamic_cast<TForm1*>(form)) {
-        controls = {{"Panel1", question->Panel1},
-                    {"BitBtn1", question->BitBtn1},
-                    {"BitBtn2", question->BitBtn2},
-                    {"Image1", question->Image1},
-                    {"Panel2", question->Panel2},
-                    {"RadioButton1", question->RadioButton1},
-                    {"RadioButton2", question->RadioButton2},
-                    {"RadioButton3", question->RadioButton3},
-                    {"BitBtn3", question->BitBtn3},
-                    {"StaticText1", question->StaticText1},
-                    {"Label7", question->Label7}};
-    }
-    if (auto* results = dynamic_cast<TForm15*>(form)) {
-        controls.insert({{"Label5", results->Label5},
-                         {"Label4", results->Label4},
-                         {"StaticText2", results->StaticText2},
-                         {"StaticText3", results->StaticText3},
-                         {"StaticText4", results->StaticText4},
-                         {"Image2", results->Image2},
-                         {"Image3", results->Image3},
-                         {"Image4", results->Image4}});
-    }
-    QWidget* found = controls.value(name);
-    if (!found)
-        qFatal("the table of expectations names an unknown control %s", qPrintable(name));
-    return found;
+    return name == QLatin1String("client") ? form : childNamed(form, name);
+}
+
+void compareFitted(const tk::Label* label, double dpi)
+{
+    const QString window = label->window()->objectName();
+    const QJsonObject row = table()
+                                .value(QStringLiteral("fitted"))
+                                .toObject()
+                                .value(window)
+                                .toObject()
+                                .value(label->objectName())
+                                .toObject();
+    const QJsonArray size = row.value(QString::number(dpi)).toArray();
+    if (size.size() != 2)
+        qFatal("the table of expectations has no fitted size of %s in %s at %g dpi", qPrintable(label->objectName()),
+               qPrintable(window), dpi);
+    QCOMPARE(label->text(), row.value(QStringLiteral("text")).toString());
+    QCOMPARE(label->size(), QSize(size.at(0).toInt(), size.at(1).toInt()));
 }
 
 void compareLayout(tk::Form* form, const QString& window, bool shown)

@@ -24,22 +24,6 @@
 
 namespace {
 
-std::unique_ptr<ProgramFixture> g_program;
-
-TForm1* startProgram()
-{
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-    return static_cast<TForm1*>(Form1);
-}
-
-// Clicks an option by its indicator, as a user would.
-void clickOption(tk::RadioButton* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
 // Writes down each window's hiding, by its index among `forms`.
 class WatchHides : public QObject
 {
@@ -76,12 +60,12 @@ QWidget* focusAfterTab(TForm1* form)
 
 void Form1Test::cleanup()
 {
-    g_program.reset();
+    endProgram();
 }
 
 void Form1Test::layoutMatchesItsTable()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     expectations::compareLayout(form, QStringLiteral("Form1"), true);
     if (QTest::currentTestFailed())
         return;
@@ -102,7 +86,7 @@ void Form1Test::layoutMatchesItsTable()
 
 void Form1Test::captionColoursAndFonts()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     QCOMPARE(form->caption(), QStringLiteral("  Тиверон   ") + QLatin1String(SiteAddress));
     QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 192));
     QCOMPARE(form->Panel1->colour(), QColor(166, 202, 240));
@@ -145,14 +129,14 @@ void Form1Test::captionColoursAndFonts()
 
 void Form1Test::startsWithScoreAndFocusOnExit()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     QVERIFY(form->isVisible());
-    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(program().application().activeForm(), form);
     QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
     QCOMPARE(form->focusWidget(), form->BitBtn1);
     QVERIFY(!ProgramFixture::isProgramEnding());
     // Every other window exists, hidden.
-    for (tk::Form* other : g_program->application().forms()) {
+    for (tk::Form* other : program().application().forms()) {
         if (other != form)
             QVERIFY(!other->isVisible());
     }
@@ -169,7 +153,7 @@ void Form1Test::enterOrSpaceAtStartEndsTheProgram_data()
 void Form1Test::enterOrSpaceAtStartEndsTheProgram()
 {
     QFETCH(int, key);
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     QTest::keyClick(form->focusWidget(), Qt::Key(key));
     QVERIFY(ProgramFixture::isProgramEnding());
     QCOMPARE(Score, 0);
@@ -177,13 +161,13 @@ void Form1Test::enterOrSpaceAtStartEndsTheProgram()
 
 void Form1Test::tabSkipsUncheckedOptions()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     QCOMPARE(form->focusWidget(), form->BitBtn1);
     QCOMPARE(focusAfterTab(form), form->BitBtn2);
     QCOMPARE(focusAfterTab(form), form->BitBtn3);
     QCOMPARE(focusAfterTab(form), form->BitBtn1);
 
-    clickOption(form->RadioButton2);
+    chooseOption(form->RadioButton2);
     QVERIFY(form->RadioButton2->isChecked());
     QCOMPARE(form->focusWidget(), form->RadioButton2);
     // The default outline went with the focus: no button shows it now.
@@ -202,7 +186,7 @@ void Form1Test::tabSkipsUncheckedOptions()
 
 void Form1Test::nextWithoutChoiceAsksAndChangesNothing()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     StandInForm successor;
     Form3 = &successor;
     form->Label7->setText(QStringLiteral("unchanged"));
@@ -220,7 +204,7 @@ void Form1Test::nextWithoutChoiceAsksAndChangesNothing()
                 !form->RadioButton3->isChecked());
         // The box handed the focus straight back: no new activation.
         QCOMPARE(form->Label7->text(), QStringLiteral("unchanged"));
-        QCOMPARE(g_program->application().activeForm(), form);
+        QCOMPARE(program().application().activeForm(), form);
     }
     Form3 = nullptr;
 }
@@ -238,12 +222,11 @@ void Form1Test::nextCountsOnlyTheCorrectOption()
 {
     QFETCH(int, option);
     QFETCH(int, score);
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     StandInForm successor;
     Form3 = &successor;
 
-    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
-    clickOption(options[option - 1]);
+    chooseOption(form, option);
     QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
 
     QCOMPARE(Score, score);
@@ -252,17 +235,17 @@ void Form1Test::nextCountsOnlyTheCorrectOption()
     QVERIFY(successor.isVisible());
     QVERIFY(!form->isVisible());
     QVERIFY(!ProgramFixture::isProgramEnding()); // hidden, not closed
-    QCOMPARE(g_program->application().activeForm(), &successor);
+    QCOMPARE(program().application().activeForm(), &successor);
     Form3 = nullptr;
 }
 
 void Form1Test::failingStepIsDroppedAndWindowStays()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     StandInForm successor;
     successor.throwOnShow = true;
     Form3 = &successor;
-    clickOption(form->RadioButton1);
+    chooseOption(form->RadioButton1);
     QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
     // The score was counted before the failing step; the window stays as it was then.
     QCOMPARE(Score, 1);
@@ -278,40 +261,39 @@ void Form1Test::failingStepOfLaterWindowIsDroppedAndWindowStays()
     // The second, the fourth and the last question, from the tests' table.
     for (const std::size_t position : {std::size_t(1), std::size_t(3), expectations::chain().size() - 1}) {
         const expectations::Question& question = expectations::chain()[position];
+        TForm1* first = startQuiz();
         const struct
         {
             QByteArray name;
-            tk::Form** window;
-            tk::Form** successor;
+            QString successor;
             int correct;
-        } row{question.name.toUtf8(), question.window, expectations::successor(position), question.correct};
-        TForm1* first = startProgram();
-        auto* form = static_cast<TForm1*>(*row.window);
+        } row{question.name.toUtf8(), expectations::successor(position)->objectName(), question.correct};
+        TForm1* form = question.form();
         form->show();
         first->hide();
         ProgramFixture::settle();
 
         StandInForm successor;
         successor.throwOnShow = true;
-        tk::Form* const real = *row.successor;
-        *row.successor = &successor;
-        tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
-        clickOption(options[row.correct - 1]);
+        tk::Form*& reference = programReference(row.successor);
+        tk::Form* const real = reference;
+        reference = &successor;
+        chooseOption(form, row.correct);
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-        *row.successor = real;
+        reference = real;
 
         QVERIFY2(Score == 1, row.name.constData());
         QVERIFY2(form->isVisible(), row.name.constData());
         QVERIFY2(!successor.isVisible(), row.name.constData());
-        QVERIFY2(options[row.correct - 1]->isChecked(), row.name.constData());
+        QVERIFY2(option(form, row.correct)->isChecked(), row.name.constData());
         QVERIFY2(!ProgramFixture::isProgramEnding(), row.name.constData());
-        QVERIFY2(g_program->application().activeForm() == form, row.name.constData());
+        QVERIFY2(program().application().activeForm() == form, row.name.constData());
     }
 }
 
 void Form1Test::returnFromProgramWindowRewritesScoreButNotFromOutside()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     StandInForm other;
 
     form->Label7->setText(QStringLiteral("stale"));
@@ -328,19 +310,19 @@ void Form1Test::returnFromProgramWindowRewritesScoreButNotFromOutside()
     other.hide();
     ProgramFixture::settle();
     QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
-    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(program().application().activeForm(), form);
 }
 
 void Form1Test::exitAndCloseBoxEndTheProgram()
 {
     {
-        TForm1* form = startProgram();
+        TForm1* form = startQuiz();
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QVERIFY(ProgramFixture::isProgramEnding());
         QVERIFY(form->isVisible()); // closing the main window ends the program, it does not hide it
     }
     {
-        TForm1* form = startProgram();
+        TForm1* form = startQuiz();
         pressCloseBox(form);
         QVERIFY(ProgramFixture::isProgramEnding());
         // Closed by its own handler while the desktop's request was being handled: the
@@ -353,7 +335,7 @@ void Form1Test::exitAndCloseBoxEndTheProgram()
 void Form1Test::windowsGoInReverseOrderOfCreation()
 {
     startProgram();
-    const std::vector<tk::Form*> forms = g_program->application().forms();
+    const std::vector<tk::Form*> forms = program().application().forms();
     QCOMPARE(forms.size(), std::size_t(14));
     // Every window on screen, so that each one's hiding can be seen.
     for (tk::Form* form : forms)
@@ -364,7 +346,7 @@ void Form1Test::windowsGoInReverseOrderOfCreation()
     WatchHides watcher(forms, seen);
     for (int i = 0; i < int(forms.size()); ++i)
         QObject::connect(forms[i], &QObject::destroyed, [&seen, i] { seen.emplace_back('d', i); });
-    g_program.reset();
+    endProgram();
 
     std::vector<std::pair<char, int>> expected;
     for (int i = int(forms.size()) - 1; i >= 0; --i)
@@ -376,12 +358,12 @@ void Form1Test::windowsGoInReverseOrderOfCreation()
 
 void Form1Test::qtVerbsKeepTheWindowRules()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     StandInForm other;
     other.show();
     QCOMPARE(other.shows, 1);
     QCOMPARE(other.activations, 1);
-    QCOMPARE(g_program->application().activeForm(), &other);
+    QCOMPARE(program().application().activeForm(), &other);
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2((other.frameGeometry().center() - centre).manhattanLength() <= 2, "placed in the middle");
 
@@ -392,7 +374,7 @@ void Form1Test::qtVerbsKeepTheWindowRules()
 
     form->Label7->setText(QStringLiteral("stale"));
     other.hide();
-    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(program().application().activeForm(), form);
     QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
 
     // The program's close hides a window that is not the main window; the main window's
@@ -401,7 +383,7 @@ void Form1Test::qtVerbsKeepTheWindowRules()
     other.close();
     QVERIFY(!other.isVisible());
     QVERIFY(!ProgramFixture::isProgramEnding());
-    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(program().application().activeForm(), form);
     form->close();
     QVERIFY(ProgramFixture::isProgramEnding());
     QVERIFY(form->isVisible());
@@ -409,25 +391,25 @@ void Form1Test::qtVerbsKeepTheWindowRules()
 
 void Form1Test::destroyedWindowLeavesTheApplication()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     auto* first = new StandInForm;
     first->show();
     auto* second = new StandInForm;
     second->show();
     delete first;
-    QCOMPARE(g_program->application().activeForm(), second);
+    QCOMPARE(program().application().activeForm(), second);
     // The window active before the hidden one is the main window now, not the destroyed one.
     second->hide();
-    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(program().application().activeForm(), form);
     second->show();
     delete second;
-    QCOMPARE(g_program->application().activeForm(), nullptr);
+    QCOMPARE(program().application().activeForm(), nullptr);
 
     // A window the program made leaves the list; shutdown destroys only the others.
-    tk::Form* const results = Form15;
+    tk::Form* const results = formNamed("Form15");
     delete results;
     Form15 = nullptr;
-    const std::vector<tk::Form*>& forms = g_program->application().forms();
+    const std::vector<tk::Form*>& forms = program().application().forms();
     QCOMPARE(forms.size(), std::size_t(13));
     QVERIFY(std::find(forms.begin(), forms.end(), results) == forms.end());
 }
@@ -436,9 +418,9 @@ void Form1Test::bannerIsDecodedOnceWhenDrawn()
 {
     // The pictures of an earlier program are gone with its windows; start-up decodes the
     // banner, the one picture on screen, and drawing it again decodes nothing.
-    g_program.reset();
+    endProgram();
     const int before = tk::Picture::decodeCount();
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     form->repaint();
     form->Image1->repaint();
     const int after = tk::Picture::decodeCount();
@@ -447,8 +429,8 @@ void Form1Test::bannerIsDecodedOnceWhenDrawn()
     QCOMPARE(form->Image1->image().size(), QSize(177, 450));
     QCOMPARE(tk::Picture::decodeCount(), after);
     // The next window shows the same banner, decoded once for all of them.
-    Form3->show();
-    Form3->repaint();
+    formNamed("Form3")->show();
+    formNamed("Form3")->repaint();
     QCOMPARE(tk::Picture::decodeCount(), after);
 }
 

@@ -4,7 +4,6 @@
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
-#include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
@@ -23,31 +22,7 @@
 
 namespace {
 
-std::unique_ptr<ProgramFixture> g_program;
-int g_shellCalls = 0;
-
-bool countShellCall(QWidget*, const QString&)
-{
-    ++g_shellCalls;
-    return true;
-}
-
-TForm1* form1()
-{
-    return static_cast<TForm1*>(Form1);
-}
-
-tk::RadioButton* option(TForm1* form, int number)
-{
-    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
-    return options[number - 1];
-}
-
-// Picks an option by its indicator.
-void choose(tk::RadioButton* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
+std::unique_ptr<OpenerRecorder> g_opener;
 
 // How a held key reaches the program: X repeats it as a release and a press at the same
 // instant, which Qt flags as auto-repeat when it reads both together, and not when it reads
@@ -121,16 +96,14 @@ Q_DECLARE_METATYPE(Repeats)
 
 void InputTest::init()
 {
-    g_shellCalls = 0;
-    tk::setOpenAddressFunction(countShellCall);
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
+    g_opener = std::make_unique<OpenerRecorder>();
+    startProgram();
 }
 
 void InputTest::cleanup()
 {
-    g_program.reset();
-    tk::setOpenAddressFunction(nullptr);
+    endProgram();
+    g_opener.reset();
 }
 
 void InputTest::nextPressedTwiceCountsEachAnswerOnce_data()
@@ -153,10 +126,10 @@ void InputTest::nextPressedTwiceCountsEachAnswerOnce()
     QFETCH(bool, byKey);
     int expected = 0;
     for (int i = 0; i < 12; ++i) {
-        auto* form = static_cast<TForm1*>(*expectations::chain()[i].window);
+        auto* form = expectations::chain()[i].form();
         QVERIFY(form->isVisible());
         const int correct = expectations::chain()[i].correct;
-        choose(option(form, rightAnswers[i] ? correct : correct % 3 + 1));
+        chooseOption(form, rightAnswers[i] ? correct : correct % 3 + 1);
         expected += rightAnswers[i] ? 1 : 0;
         if (byKey) {
             form->BitBtn3->setFocus();
@@ -173,7 +146,7 @@ void InputTest::nextPressedTwiceCountsEachAnswerOnce()
         QCOMPARE(Score, expected);
         QVERIFY(!form->isVisible());
     }
-    auto* results = static_cast<TForm15*>(Form15);
+    auto* results = resultsForm();
     QVERIFY(results->isVisible());
     QCOMPARE(results->Label4->text(), *ScoreText(expected));
     const int verdicts = int(results->StaticText2->isVisible()) + int(results->StaticText3->isVisible()) +
@@ -185,9 +158,9 @@ void InputTest::nextPressedTwiceCountsEachAnswerOnce()
 void InputTest::clickOnTheSuccessorIsAnOrdinaryClick()
 {
     // No time passes between the two clicks: the second, on the next window, is its own.
-    choose(form1()->RadioButton1);
-    QTest::mouseClick(form1()->BitBtn3, Qt::LeftButton);
-    auto* next = static_cast<TForm1*>(Form3);
+    chooseOption(quizForm(), 1);
+    QTest::mouseClick(quizForm()->BitBtn3, Qt::LeftButton);
+    auto* next = quizForm("Form3");
     QVERIFY(next->isVisible());
     const MessageSeen seen = answerMessage([&] { QTest::mouseClick(next->BitBtn3, Qt::LeftButton); });
     QVERIFY(seen.shown);
@@ -198,15 +171,15 @@ void InputTest::clickOnTheSuccessorIsAnOrdinaryClick()
 
 void InputTest::doubleClickOnTheLinkOpensTheSiteOnce()
 {
-    QTest::mouseClick(form1()->BitBtn2, Qt::LeftButton);
-    auto* about = static_cast<TAboutBox*>(AboutBox);
+    QTest::mouseClick(quizForm()->BitBtn2, Qt::LeftButton);
+    auto* about = aboutBox();
     QVERIFY(about->isVisible());
     QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
     QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
     ProgramFixture::settle();
-    QCOMPARE(g_shellCalls, 1);
+    QCOMPARE(int(g_opener->calls().size()), 1);
     QVERIFY(!about->isVisible());
-    QVERIFY(form1()->isVisible());
+    QVERIFY(quizForm()->isVisible());
 }
 
 void InputTest::heldKeyOnNextAnswersOnce_data()
@@ -218,13 +191,13 @@ void InputTest::heldKeyOnNextAnswersOnce()
 {
     QFETCH(int, key);
     QFETCH(Repeats, repeats);
-    choose(form1()->RadioButton1);
-    form1()->BitBtn3->setFocus();
+    chooseOption(quizForm(), 1);
+    quizForm()->BitBtn3->setFocus();
     holdKey(key, repeats);
-    auto* next = static_cast<TForm1*>(Form3);
+    auto* next = quizForm("Form3");
     QCOMPARE(Score, 1);
     QVERIFY(next->isVisible());
-    QVERIFY(!form1()->isVisible());
+    QVERIFY(!quizForm()->isVisible());
     QVERIFY(!ProgramFixture::isProgramEnding());
     QCOMPARE(QGuiApplication::focusWindow(), next->windowHandle());
     QCOMPARE(next->focusWidget(), next->BitBtn1);
@@ -242,15 +215,15 @@ void InputTest::heldKeyOnAboutOpensItOnce()
 {
     QFETCH(int, key);
     QFETCH(Repeats, repeats);
-    form1()->BitBtn2->setFocus();
+    quizForm()->BitBtn2->setFocus();
     holdKey(key, repeats);
-    auto* about = static_cast<TAboutBox*>(AboutBox);
+    auto* about = aboutBox();
     QVERIFY(about->isVisible());
     QCOMPARE(QGuiApplication::focusWindow(), about->windowHandle());
-    QCOMPARE(g_shellCalls, 0);
+    QCOMPARE(int(g_opener->calls().size()), 0);
     // A new press on it presses the link button, which has the focus.
     tapKey(key);
-    QCOMPARE(g_shellCalls, 1);
+    QCOMPARE(int(g_opener->calls().size()), 1);
     QVERIFY(!about->isVisible());
 }
 
@@ -264,7 +237,7 @@ void InputTest::heldEnterOnNextWithoutChoiceLeavesTheMessageOpen_data()
 void InputTest::heldEnterOnNextWithoutChoiceLeavesTheMessageOpen()
 {
     QFETCH(Repeats, repeats);
-    form1()->BitBtn3->setFocus();
+    quizForm()->BitBtn3->setFocus();
     bool openAfterRepeats = false;
     bool closedByNewPress = false;
     int boxes = 0;
@@ -291,13 +264,13 @@ void InputTest::heldEnterOnNextWithoutChoiceLeavesTheMessageOpen()
             box->reject();
     });
     g_time += 150;
-    sendKey(QEvent::KeyPress, Qt::Key_Return, g_time, false, form1()->windowHandle());
+    sendKey(QEvent::KeyPress, Qt::Key_Return, g_time, false, quizForm()->windowHandle());
     ProgramFixture::settle();
     QCOMPARE(boxes, 1);
     QVERIFY(openAfterRepeats);
     QVERIFY(closedByNewPress);
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(form1()->isVisible());
+    QVERIFY(quizForm()->isVisible());
     QCOMPARE(Score, 0);
 }
 
@@ -332,22 +305,22 @@ void InputTest::heldKeyOnAButtonThatClosesItsWindowPressesOnce()
     QFETCH(QString, button);
     QFETCH(int, key);
     QFETCH(Repeats, repeats);
-    auto* about = static_cast<TAboutBox*>(AboutBox);
-    auto* results = static_cast<TForm15*>(Form15);
-    QWidget* under = form1();
+    auto* about = aboutBox();
+    auto* results = resultsForm();
+    QWidget* under = quizForm();
     if (button == QLatin1String("results About")) {
         results->show();
         ProgramFixture::settle();
         results->BitBtn2->setFocus();
         under = about;
     } else {
-        form1()->BitBtn2->setFocus();
+        quizForm()->BitBtn2->setFocus();
         tapKey(Qt::Key_Return);
         QVERIFY(about->isVisible());
         (button == QLatin1String("About OK") ? about->OKButton : about->BitBtn1)->setFocus();
     }
     holdKey(key, repeats);
-    QCOMPARE(g_shellCalls, button == QLatin1String("About link") ? 1 : 0);
+    QCOMPARE(int(g_opener->calls().size()), button == QLatin1String("About link") ? 1 : 0);
     QCOMPARE(about->isVisible(), button == QLatin1String("results About"));
     QVERIFY(under->isVisible());
     QVERIFY(!ProgramFixture::isProgramEnding());
@@ -444,7 +417,7 @@ void InputTest::optionReactsAnywhereInItsRectangle()
     QFETCH(int, number);
     QFETCH(QPoint, point);
     QFETCH(bool, checks);
-    TForm1* form = form1();
+    TForm1* form = quizForm();
     // Through the window, as the desktop delivers a click: the control under the point takes it.
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, point);
     ProgramFixture::settle();
@@ -459,7 +432,7 @@ void InputTest::optionReactsAnywhereInItsRectangle()
     const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); });
     QVERIFY(!seen.shown);
     QCOMPARE(Score, number == 1 ? 1 : 0);
-    QVERIFY(Form3->isVisible());
+    QVERIFY(formNamed("Form3")->isVisible());
 }
 
 int main(int argc, char** argv)

@@ -1,10 +1,9 @@
 #include "PreparingTest.h"
 
+#include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
-#include "quiz/Chain.h"
-#include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "results/Unit15.h"
 #include "toolkit/controls/AccessibleTexts.h"
@@ -24,16 +23,6 @@
 
 namespace {
 
-std::unique_ptr<ProgramFixture> g_program;
-
-TForm1* startProgram()
-{
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-    return static_cast<TForm1*>(Form1);
-}
-
 bool isFitHeld(const tk::Label* label)
 {
     return tk::HeldWork::isHeld(label, tk::HeldWork::Kind::Fit);
@@ -42,22 +31,6 @@ bool isFitHeld(const tk::Label* label)
 bool hasNativeWindow(const QWidget* window)
 {
     return window->testAttribute(Qt::WA_WState_Created);
-}
-
-void choose(TForm1* form, int number)
-{
-    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
-    QTest::mouseClick(options[number - 1], Qt::LeftButton, {}, QPoint(8, options[number - 1]->height() / 2));
-}
-
-// The size an auto-size label takes for its text in its font, lines broken at its wrap width.
-QSize fitted(const tk::Label* label)
-{
-    const QFontMetrics metrics(label->font());
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
-    const int wrap = label->wordWrap() ? label->wrapWidth() : 100000;
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, wrap, 100000), flags, label->text());
-    return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
 }
 
 // The text a button or option draws: what it gives its style to draw.
@@ -154,30 +127,31 @@ protected:
 
 void PreparingTest::cleanup()
 {
-    g_program.reset();
+    endProgram();
     tk::setLogicalDpi(0);
 }
 
 void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
 {
-    TForm1* form = startProgram();
-    auto* results = static_cast<TForm15*>(Form15);
+    startProgram();
+    auto* results = resultsForm();
     // Nothing is measured or made ahead at start-up.
     QVERIFY(isFitHeld(results->Label5));
-    for (std::size_t i = 0; i < Chain.size(); ++i) {
-        tk::Form* next = successorOf(form);
-        QVERIFY(next);
+    const std::vector<expectations::Question>& chain = expectations::chain();
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        TForm1* form = chain[i].form();
+        TForm1* next = expectations::successor(i);
         QVERIFY2(!hasNativeWindow(next), qPrintable(next->caption()));
-        choose(form, 1);
+        chooseOption(form, 1);
         // Made ready, and nothing more: hidden, not active, its score line not written.
         QVERIFY(hasNativeWindow(next));
         QVERIFY(!next->isVisible());
-        QCOMPARE(g_program->application().activeForm(), form);
-        if (tk::Form* afterNext = successorOf(next))
-            QVERIFY(!hasNativeWindow(afterNext));
-        if (next != Form15)
-            QVERIFY(static_cast<TForm1*>(next)->Label7->text().isEmpty());
-        if (next == Form15)
+        QCOMPARE(program().application().activeForm(), form);
+        if (i + 1 < chain.size())
+            QVERIFY(!hasNativeWindow(expectations::successor(i + 1)));
+        if (next != results)
+            QVERIFY(next->Label7->text().isEmpty());
+        else
             QVERIFY(!isFitHeld(results->Label5));
         const QRect prepared = next->geometry();
         const int score = Score;
@@ -185,16 +159,13 @@ void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
         QVERIFY(next->isVisible());
         QCOMPARE(next->geometry(), prepared);
-        QCOMPARE(Score, score + (Chain[i].correctOption == 1 ? 1 : 0));
-        QCOMPARE(g_program->application().activeForm(), next);
-        if (next == Form15)
-            break;
-        form = static_cast<TForm1*>(next);
+        QCOMPARE(Score, score + (chain[i].correct == 1 ? 1 : 0));
+        QCOMPARE(program().application().activeForm(), next);
     }
     // The results window's caption was fitted while it was prepared; the verdict is the one
     // for the score reached when it was shown, not when it was prepared.
     QVERIFY(!isFitHeld(results->Label5));
-    QCOMPARE(results->Label5->size(), fitted(results->Label5));
+    expectations::compareFitted(results->Label5, 96);
     QCOMPARE(Score, 6);
     QVERIFY(results->StaticText4->isVisible());
     QVERIFY(!results->StaticText3->isVisible());
@@ -216,8 +187,8 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
     QFETCH(bool, prepared);
     tk::setLogicalDpi(dpi);
     startProgram();
-    auto* results = static_cast<TForm15*>(Form15);
-    auto* about = static_cast<TAboutBox*>(AboutBox);
+    auto* results = resultsForm();
+    auto* about = aboutBox();
     const QPoint resultsCorner = results->Label5->pos();
     const QPoint aboutCorner = about->ProductName->pos();
     for (tk::Form* window : {static_cast<tk::Form*>(results), static_cast<tk::Form*>(about)}) {
@@ -228,7 +199,7 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
                 if (!label->autoSize())
                     continue;
                 QVERIFY(!isFitHeld(label));
-                QCOMPARE(label->size(), fitted(label));
+                expectations::compareFitted(label, dpi);
             }
         }
         window->show();
@@ -236,7 +207,7 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
     }
     for (const tk::Label* label : {results->Label5, about->ProductName}) {
         QVERIFY(!isFitHeld(label));
-        QCOMPARE(label->size(), fitted(label));
+        expectations::compareFitted(label, dpi);
     }
     // Fitting keeps the left and top edges.
     QCOMPARE(results->Label5->pos(), resultsCorner);
@@ -245,67 +216,73 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
 
 void PreparingTest::preparedWindowThatIsNeverShownStaysUntouched()
 {
-    TForm1* form = startProgram();
-    choose(form, 2);
-    QVERIFY(hasNativeWindow(Form3));
+    TForm1* form = startQuiz();
+    chooseOption(form, 2);
+    QVERIFY(hasNativeWindow(formNamed("Form3")));
     // "Выход" instead of "Дальше": the prepared window is never shown, and goes with the
     // others when the program ends.
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     QVERIFY(ProgramFixture::isProgramEnding());
-    QVERIFY(!Form3->isVisible());
+    QVERIFY(!formNamed("Form3")->isVisible());
     QCOMPARE(Score, 0);
-    QVERIFY(static_cast<TForm1*>(Form3)->Label7->text().isEmpty());
-    g_program.reset();
+    QVERIFY(quizForm("Form3")->Label7->text().isEmpty());
+    endProgram();
 }
 
 void PreparingTest::preparingAgainOrAfterShowingChangesNothing()
 {
-    TForm1* form = startProgram();
+    TForm1* form = startQuiz();
     // Choosing again, or another option, prepares the same window once.
-    choose(form, 1);
-    const WId native = Form3->winId();
-    const QRect place = Form3->geometry();
-    choose(form, 3);
-    choose(form, 3);
-    Form3->prepareToShow();
-    QCOMPARE(Form3->winId(), native);
-    QCOMPARE(Form3->geometry(), place);
-    QVERIFY(!Form3->isVisible());
+    chooseOption(form, 1);
+    const WId native = formNamed("Form3")->winId();
+    const QRect place = formNamed("Form3")->geometry();
+    chooseOption(form, 3);
+    chooseOption(form, 3);
+    formNamed("Form3")->prepareToShow();
+    QCOMPARE(formNamed("Form3")->winId(), native);
+    QCOMPARE(formNamed("Form3")->geometry(), place);
+    QVERIFY(!formNamed("Form3")->isVisible());
 
     // A window shown before keeps its place: preparing does not centre it again.
     const QPoint moved = form->pos() + QPoint(37, 23);
     form->move(moved);
     form->prepareToShow();
     QCOMPARE(form->pos(), moved);
-    AboutBox->show();
-    AboutBox->hide();
-    AboutBox->move(AboutBox->pos() + QPoint(11, 13));
-    const QPoint aboutPlace = AboutBox->pos();
-    AboutBox->prepareToShow();
-    AboutBox->show();
-    QCOMPARE(AboutBox->pos(), aboutPlace);
+    aboutBox()->show();
+    aboutBox()->hide();
+    aboutBox()->move(aboutBox()->pos() + QPoint(11, 13));
+    const QPoint aboutPlace = aboutBox()->pos();
+    aboutBox()->prepareToShow();
+    aboutBox()->show();
+    QCOMPARE(aboutBox()->pos(), aboutPlace);
 }
 
 void PreparingTest::labelOnScreenFitsAtOnce()
 {
     startProgram();
-    auto* about = static_cast<TAboutBox*>(AboutBox);
+    auto* about = aboutBox();
     about->show();
     ProgramFixture::settle();
     tk::Label* title = about->ProductName;
+    expectations::compareFitted(title, 96);
+    const QString text = title->text();
     const QSize before = title->size();
-    title->setText(title->text() + title->text());
+    title->setText(text + text);
     QVERIFY(!isFitHeld(title));
     QVERIFY(title->size() != before);
-    QCOMPARE(title->size(), fitted(title));
+    title->setText(text);
+    QVERIFY(!isFitHeld(title));
+    expectations::compareFitted(title, 96);
 
     // Hidden in a shown window, it fits at once too: its window can be reached.
     title->hide();
     title->setText(QStringLiteral("Т"));
     QVERIFY(!isFitHeld(title));
-    QCOMPARE(title->size(), fitted(title));
+    QVERIFY(title->width() < before.width());
+    title->setText(text);
+    expectations::compareFitted(title, 96);
     title->show();
-    QCOMPARE(title->size(), fitted(title));
+    expectations::compareFitted(title, 96);
 }
 
 void PreparingTest::autoSizeTurnedOnAgainWrapsAtTheFittedWidth()
@@ -321,8 +298,11 @@ void PreparingTest::autoSizeTurnedOnAgainWrapsAtTheFittedWidth()
     // The width it is turned on at is the width it has once fitted, as if it had been
     // measured at once.
     label->setAutoSize(true);
-    QCOMPARE(label->wrapWidth(), fitted(label).width());
-    QVERIFY(label->wrapWidth() < 300);
+    const int wrap = label->wrapWidth();
+    QVERIFY(wrap < 300);
+    window.show();
+    ProgramFixture::settle();
+    QCOMPARE(label->width(), wrap);
 }
 
 void PreparingTest::captionsWaitForTheirWindow_data()
@@ -336,7 +316,7 @@ void PreparingTest::captionsWaitForTheirWindow()
 {
     QFETCH(bool, prepared);
     startProgram();
-    for (tk::Form* window : {Form3, AboutBox, Form15}) {
+    for (tk::Form* window : {formNamed("Form3"), formNamed("AboutBox"), formNamed("Form15")}) {
         const auto buttons = captionedButtons(window);
         QVERIFY2(buttons.size() >= 2, qPrintable(window->caption()));
         // Hidden and never prepared: nothing reaches the buttons yet, and Qt is given nothing.
@@ -359,8 +339,8 @@ void PreparingTest::captionsWaitForTheirWindow()
 
 void PreparingTest::captionIsGivenAtOnceWhereTheWindowCanBeReached()
 {
-    TForm1* form = startProgram();
-    auto* later = static_cast<TForm1*>(Form4);
+    TForm1* form = startQuiz();
+    auto* later = quizForm("Form4");
     // Changed twice before its window is reached: the last caption is the one given.
     later->BitBtn3->setCaption(QStringLiteral("Вперёд"));
     later->BitBtn3->setCaption(QStringLiteral(" Дальше!"));
@@ -378,8 +358,8 @@ void PreparingTest::captionIsGivenAtOnceWhereTheWindowCanBeReached()
         tk::RadioButton* option;
         tk::Button* button;
     };
-    Form3->prepareToShow();
-    auto* prepared = static_cast<TForm1*>(Form3);
+    formNamed("Form3")->prepareToShow();
+    auto* prepared = quizForm("Form3");
     const Row rows[] = {
         {"shown", form, form->RadioButton2, form->BitBtn1},
         {"prepared", prepared, prepared->RadioButton2, prepared->BitBtn1},
@@ -425,9 +405,9 @@ void PreparingTest::accessibleTextsWaitForTheirWindow()
 {
     QFETCH(bool, prepared);
     startProgram();
-    auto* question = static_cast<TForm1*>(Form3);
-    auto* results = static_cast<TForm15*>(Form15);
-    auto* about = static_cast<TAboutBox*>(AboutBox);
+    auto* question = quizForm("Form3");
+    auto* results = resultsForm();
+    auto* about = aboutBox();
     // Some of what each window is given, as the toolkit reads it while it waits.
     QCOMPARE(tk::accessibleDescription(question->BitBtn1), QStringLiteral("Закрыть программу"));
     QCOMPARE(tk::accessibleName(question->Image1), QStringLiteral("Свиток «Тиверон»"));
@@ -468,10 +448,10 @@ void PreparingTest::accessibleTextsWaitForTheirWindow()
 
 void PreparingTest::accessibleTextIsGivenAtOnceWhereTheWindowCanBeReached()
 {
-    TForm1* form = startProgram();
-    Form3->prepareToShow();
-    auto* prepared = static_cast<TForm1*>(Form3);
-    auto* later = static_cast<TForm1*>(Form4);
+    TForm1* form = startQuiz();
+    formNamed("Form3")->prepareToShow();
+    auto* prepared = quizForm("Form3");
+    auto* later = quizForm("Form4");
     later->show();
     later->hide();
     QWidget plain;
@@ -506,7 +486,7 @@ void PreparingTest::accessibleTextIsGivenAtOnceWhereTheWindowCanBeReached()
 void PreparingTest::lastAccessibleTextGivenIsTheOneRead()
 {
     startProgram();
-    auto* waiting = static_cast<TForm1*>(Form4);
+    auto* waiting = quizForm("Form4");
     tk::setAccessibleName(waiting, QStringLiteral("Первое имя"));
     tk::setAccessibleName(waiting, QStringLiteral("Второе имя"));
     tk::setAccessibleDescription(waiting->BitBtn3, QStringLiteral("Вперёд"));
@@ -520,7 +500,7 @@ void PreparingTest::lastAccessibleTextGivenIsTheOneRead()
 
     // A window whose native window was made without preparing it still keeps what waited; a
     // text given now is given at once, and what waited before must not replace it later.
-    auto* made = static_cast<TForm1*>(Form5);
+    auto* made = quizForm("Form5");
     QCOMPARE(tk::accessibleDescription(made->BitBtn1), QStringLiteral("Закрыть программу"));
     made->winId();
     tk::setAccessibleDescription(made->BitBtn1, QStringLiteral("Выйти"));
@@ -535,7 +515,7 @@ void PreparingTest::lastAccessibleTextGivenIsTheOneRead()
 void PreparingTest::controlDeletedWhileItsTextsWaitIsPassedOver()
 {
     startProgram();
-    auto* waiting = static_cast<TForm1*>(Form6);
+    auto* waiting = quizForm("Form6");
     delete waiting->Image1;
     waiting->Image1 = nullptr;
     auto* gone = new tk::PictureBox(waiting, 0, 0, 10, 10);
@@ -567,13 +547,7 @@ enum class Setter { Caption, AccessibleName, AccessibleDescription, WindowTitle 
 // window names itself, and describes its options, as it is shown.)
 QWidget* plantedOn(TForm1* window, const QString& control)
 {
-    if (control == QLatin1String("BitBtn2"))
-        return window->BitBtn2;
-    if (control == QLatin1String("RadioButton1"))
-        return window->RadioButton1;
-    if (control == QLatin1String("Image1"))
-        return window->Image1;
-    return AboutBox;
+    return control == QLatin1String("AboutBox") ? formNamed(control) : childNamed(window, control);
 }
 
 void setThroughToolkit(QWidget* widget, Setter setter, const QString& text)
@@ -667,8 +641,8 @@ void PreparingTest::whateverIsSetLastWins()
     startProgram();
     // Question 4 gets both texts while nobody can reach it; question 5, the twin it is drawn
     // against, gets only the one that must win, once it is on the screen.
-    auto* planted = static_cast<TForm1*>(Form4);
-    auto* twin = static_cast<TForm1*>(Form5);
+    auto* planted = quizForm("Form4");
+    auto* twin = quizForm("Form5");
     QWidget* widget = plantedOn(planted, control);
     const QString first = QStringLiteral("Первое");
     const QString last = QStringLiteral("Последнее");

@@ -3,10 +3,8 @@
 #include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
-#include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
-#include "quiz/Unit3.h"
 #include "toolkit/platform/Display.h"
 
 #include <QFontMetrics>
@@ -17,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<ProgramFixture> g_program;
 
 using Row = expectations::Question;
 
@@ -46,16 +42,11 @@ const QStringList answerStems[] = {
     {"Иоанн", "Златоуст", "Хрисостом"},
 };
 
-TForm1* question(const Row& row)
-{
-    return static_cast<TForm1*>(*row.window);
-}
-
 // The box that shows the window's question text.
 tk::StaticText* questionText(TForm1* form)
 {
-    if (form == Form3 || form == Form4)
-        return static_cast<TForm3*>(form)->StaticText2;
+    if (auto* own = form->findChild<tk::StaticText*>(QStringLiteral("StaticText2")))
+        return own;
     return form->StaticText1;
 }
 
@@ -83,16 +74,9 @@ QRect wrappedExtent(const tk::StaticText* text)
     return metrics.boundingRect(QRect(0, 0, text->width(), 100000), flags, text->text());
 }
 
-tk::RadioButton* option(TForm1* form, int number)
-{
-    tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
-    return options[number - 1];
-}
-
 void answer(TForm1* form, int number)
 {
-    tk::RadioButton* chosen = option(form, number);
-    QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(8, chosen->height() / 2));
+    chooseOption(form, number);
     QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
 }
 
@@ -101,18 +85,11 @@ int wrongOption(int correct)
     return correct % 3 + 1;
 }
 
-void startProgram()
-{
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-}
-
 } // namespace
 
 void QuestionSetTest::cleanup()
 {
-    g_program.reset();
+    endProgram();
     tk::setLogicalDpi(0);
 }
 
@@ -121,7 +98,7 @@ void QuestionSetTest::everyWindowMatchesItsRows()
     startProgram();
     const QString laterCaption = QStringLiteral("  Тиверон     ") + QLatin1String(SiteAddress);
     for (const Row& row : rows()) {
-        TForm1* form = question(row);
+        TForm1* form = row.form();
         QVERIFY(form);
         const QByteArray where = row.opening.toUtf8();
         tk::StaticText* text = questionText(form);
@@ -144,9 +121,9 @@ void QuestionSetTest::everyWindowMatchesItsRows()
         QCOMPARE(form->Label7->geometry(), QRect(score.x(), row.scoreTop, score.width(), score.height()));
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(option(form, i)->caption(), row.options[i - 1]);
-        if (form != Form1)
+        if (form != formNamed("Form1"))
             QCOMPARE(form->caption(), laterCaption);
-        if (form == Form3 || form == Form4) {
+        if (form == formNamed("Form3") || form == formNamed("Form4")) {
             QCOMPARE(form->StaticText1->text(), QString());
             QCOMPARE(form->StaticText1->size(), QSize(4, 4));
         }
@@ -160,8 +137,8 @@ void QuestionSetTest::everyWindowMatchesItsRows()
 
     // Each window, when it first becomes active, has the focus on "Выход".
     for (const Row& row : rows()) {
-        TForm1* form = question(row);
-        if (form != Form1) {
+        TForm1* form = row.form();
+        if (form != formNamed("Form1")) {
             form->show();
             ProgramFixture::settle();
         }
@@ -205,7 +182,7 @@ void QuestionSetTest::plantedNamesOfTheAnswerAreCaught()
     QFETCH(bool, caught);
     startProgram();
     const Row& row = rows()[number - 1];
-    const QString text = questionText(question(row))->text();
+    const QString text = questionText(row.form())->text();
     // In the middle of the real text, between two of its words.
     const int middle = text.indexOf(QLatin1Char(' '), text.size() / 2);
     QVERIFY(middle > 0);
@@ -228,9 +205,8 @@ void QuestionSetTest::everyTextFitsItsBox()
     QFETCH(double, dpi);
     QFETCH(int, number);
     tk::setLogicalDpi(dpi);
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    const tk::StaticText* text = questionText(question(rows()[number - 1]));
+    buildProgram();
+    const tk::StaticText* text = questionText(rows()[number - 1].form());
     QVERIFY(text->wordWrap());
     QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignTop);
     const QRect extent = wrappedExtent(text);
@@ -260,9 +236,9 @@ void QuestionSetTest::wholeRunsCountTheCorrectAnswers()
     int expected = 0;
     for (std::size_t i = 0; i < rows().size(); ++i) {
         const Row& row = rows()[i];
-        TForm1* form = question(row);
+        TForm1* form = row.form();
         QVERIFY2(form->isVisible(), qPrintable(row.opening));
-        QCOMPARE(g_program->application().activeForm(), form);
+        QCOMPARE(program().application().activeForm(), form);
         // The score shown is the number of right answers before this question.
         QCOMPARE(form->Label7->text(), *ScoreText(expected));
         answer(form, rightAnswers[i] ? row.correct : wrongOption(row.correct));
@@ -270,7 +246,7 @@ void QuestionSetTest::wholeRunsCountTheCorrectAnswers()
         QCOMPARE(Score, expected);
         QVERIFY(!form->isVisible());
     }
-    QVERIFY(Form15->isVisible());
+    QVERIFY(resultsForm()->isVisible());
     QVERIFY(!ProgramFixture::isProgramEnding());
 }
 
@@ -279,13 +255,13 @@ void QuestionSetTest::inheritedOptionsKeepTheirMeaning()
     // "Августин" on question 5 is right; "Ориген" on question 7 is wrong.
     const struct
     {
-        tk::Form** window;
+        const char* window;
         int chosen;
         int gain;
-    } cases[] = {{&Form6, 2, 1}, {&Form8, 1, 0}};
+    } cases[] = {{"Form6", 2, 1}, {"Form8", 1, 0}};
     for (const auto& c : cases) {
         startProgram();
-        auto* form = static_cast<TForm1*>(*c.window);
+        auto* form = quizForm(c.window);
         form->show();
         const int before = Score;
         answer(form, c.chosen);
@@ -296,26 +272,26 @@ void QuestionSetTest::inheritedOptionsKeepTheirMeaning()
 void QuestionSetTest::nextWithoutChoiceOnALaterWindowChangesNothing()
 {
     startProgram();
-    answer(static_cast<TForm1*>(Form1), 1);
-    auto* form = static_cast<TForm1*>(Form3);
+    answer(quizForm(), 1);
+    auto* form = quizForm("Form3");
     answer(form, 1);
-    form = static_cast<TForm1*>(Form4);
+    form = quizForm("Form4");
     QVERIFY(form->isVisible());
     const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.text, QStringLiteral("Сделай выбор!"));
     QCOMPARE(Score, 2);
     QVERIFY(form->isVisible());
-    QVERIFY(!Form5->isVisible());
+    QVERIFY(!formNamed("Form5")->isVisible());
     QCOMPARE(form->Label7->text(), QStringLiteral("2 балла"));
 }
 
 void QuestionSetTest::closeBoxOnALaterWindowEndsTheProgram()
 {
     startProgram();
-    answer(static_cast<TForm1*>(Form1), 2);
-    QVERIFY(Form3->isVisible());
-    pressCloseBox(Form3);
+    answer(quizForm(), 2);
+    QVERIFY(formNamed("Form3")->isVisible());
+    pressCloseBox(formNamed("Form3"));
     QVERIFY(ProgramFixture::isProgramEnding());
 }
 

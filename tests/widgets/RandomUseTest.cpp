@@ -4,7 +4,6 @@
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
 #include "app/Unit2.h"
-#include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Unit1.h"
@@ -48,8 +47,6 @@ constexpr std::uint32_t defaultSeeds[] = {1, 2, 3, 4};
 constexpr int eventsPerSeed = 2500;
 constexpr int logLength = 400;
 
-int g_shellCalls = 0;
-std::string g_shellFile;
 QtMessageHandler g_testMessages = nullptr;
 
 // The offscreen platform warns on every raise; thousands of those would drown the report.
@@ -60,23 +57,9 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
     g_testMessages(type, context, message);
 }
 
-bool recordShellCall(QWidget*, const QString& address)
-{
-    ++g_shellCalls;
-    g_shellFile = address.toStdString();
-    return false; // as if no browser could be started: the program must not care
-}
-
 TForm1* chainWindow(int position)
 {
-    tk::Form* window =
-        position < resultsPosition() ? *expectations::chain()[position].window : *expectations::results();
-    return static_cast<TForm1*>(window);
-}
-
-TAboutBox* about()
-{
-    return static_cast<TAboutBox*>(AboutBox);
+    return position < resultsPosition() ? expectations::chain()[position].form() : expectations::results();
 }
 
 QString nameOf(QWidget* widget)
@@ -122,6 +105,9 @@ class RandomRun
 {
 public:
     explicit RandomRun(std::uint32_t seed) : m_seed(seed), m_random(seed) {}
+    ~RandomRun() { endProgram(); }
+    RandomRun(const RandomRun&) = delete;
+    RandomRun& operator=(const RandomRun&) = delete;
 
     // Drives `events` events; returns a description of the first fault, or nothing.
     QString run(int events, Totals& totals)
@@ -141,23 +127,24 @@ public:
                     .arg(event)
                     .arg(fault, m_log.join(QLatin1Char('\n')));
         }
-        m_program.reset();
-        totals.shellCalls += g_shellCalls;
-        g_shellCalls = 0;
+        endProgram();
+        totals.shellCalls += shellCalls();
+        m_opener.reset();
         return {};
     }
 
 private:
+    int shellCalls() const { return m_opener ? int(m_opener->calls().size()) : 0; }
+
     std::uint32_t next(std::uint32_t bound) { return bound ? std::uint32_t(m_random() % bound) : 0; }
 
     void startProgram(Totals& totals)
     {
-        m_program.reset();
-        totals.shellCalls += g_shellCalls;
-        g_shellCalls = 0;
-        g_shellFile.clear();
-        m_program = std::make_unique<ProgramFixture>();
-        m_program->start();
+        endProgram();
+        totals.shellCalls += shellCalls();
+        // As if no browser could be started: the program must not care.
+        m_opener = std::make_unique<OpenerRecorder>(false);
+        ::startProgram();
         m_model = Model{};
         m_log.clear();
         // Half of the programs head for the results: the ways out become rare.
@@ -188,9 +175,9 @@ private:
 
     void aboutButtonPressed(QWidget* button)
     {
-        if (button == about()->BitBtn1)
+        if (button == aboutBox()->BitBtn1)
             ++m_model.shellCalls;
-        if (button == about()->BitBtn1 || button == about()->OKButton)
+        if (button == aboutBox()->BitBtn1 || button == aboutBox()->OKButton)
             m_model.aboutVisible = false;
     }
 
@@ -201,10 +188,10 @@ private:
         TForm1* form = chainWindow(m_model.position);
         if (target->window() == form && qobject_cast<QPushButton*>(target) && presses)
             quizButtonPressed(form, target);
-        else if (target->window() == about() && qobject_cast<QPushButton*>(target) && presses)
+        else if (target->window() == aboutBox() && qobject_cast<QPushButton*>(target) && presses)
             aboutButtonPressed(target);
-        else if (target == about() && key == Qt::Key_Return)
-            aboutButtonPressed(about()->OKButton); // the window's default button
+        else if (target == aboutBox() && key == Qt::Key_Return)
+            aboutButtonPressed(aboutBox()->OKButton); // the window's default button
     }
 
     void addClicks(std::vector<Action>& actions, QWidget* window)
@@ -216,10 +203,9 @@ private:
             int weight = 10;
             int option = 0;
             if (window == form) {
-                const QWidget* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
-                for (int i = 0; i < 3; ++i) {
-                    if (control == options[i])
-                        option = i + 1;
+                for (int i = 1; i <= 3; ++i) {
+                    if (control == ::option(form, i))
+                        option = i;
                 }
                 if (option)
                     weight = 80;
@@ -229,7 +215,7 @@ private:
                     weight = 30;
                 else if (control == form->BitBtn1)
                     weight = endingWeight(10);
-            } else if (control == about()->BitBtn1 || control == about()->OKButton) {
+            } else if (control == aboutBox()->BitBtn1 || control == aboutBox()->OKButton) {
                 weight = 40;
             } else {
                 weight = 5;
@@ -238,7 +224,7 @@ private:
             actions.push_back({what, weight, [this, window, form, control, option] {
                                    if (option) {
                                        // An option reacts only at its caption, as for a user.
-                                       QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+                                       chooseOption(static_cast<tk::RadioButton*>(control));
                                        m_model.checked = option;
                                        return;
                                    }
@@ -255,7 +241,7 @@ private:
 
     QString describe(QWidget* window) const
     {
-        return window == about() ? QStringLiteral("AboutBox") : windowName(m_model.position);
+        return window == aboutBox() ? QStringLiteral("AboutBox") : windowName(m_model.position);
     }
 
     std::vector<Action> possibleActions()
@@ -264,9 +250,9 @@ private:
         TForm1* form = chainWindow(m_model.position);
         addClicks(actions, form);
         if (m_model.aboutVisible)
-            addClicks(actions, about());
+            addClicks(actions, aboutBox());
 
-        if (tk::Form* active = m_program->application().activeForm()) {
+        if (tk::Form* active = program().application().activeForm()) {
             QWidget* target = active->focusWidget() ? active->focusWidget() : active;
             const struct
             {
@@ -294,7 +280,7 @@ private:
         if (m_model.aboutVisible) {
             actions.push_back({QStringLiteral("AboutBox: close box"), 30, [this] {
                                    m_model.aboutVisible = false;
-                                   pressCloseBox(about());
+                                   pressCloseBox(aboutBox());
                                }});
         }
         return actions;
@@ -344,7 +330,7 @@ private:
 
     QString checkInvariants() const
     {
-        tk::Application& application = m_program->application();
+        tk::Application& application = program().application();
         if (application.isTerminating() != m_model.ended)
             return m_model.ended
                        ? QStringLiteral("the program should be ending, and is not")
@@ -353,10 +339,10 @@ private:
             return QStringLiteral("score %1 out of range").arg(Score);
         if (Score != m_model.score)
             return QStringLiteral("score %1, expected %2").arg(Score).arg(m_model.score);
-        if (g_shellCalls != m_model.shellCalls)
-            return QStringLiteral("%1 calls to the shell, expected %2").arg(g_shellCalls).arg(m_model.shellCalls);
-        if (g_shellCalls > 0 && g_shellFile != SiteAddress)
-            return QStringLiteral("the shell was asked to open ") + QString::fromStdString(g_shellFile);
+        if (shellCalls() != m_model.shellCalls)
+            return QStringLiteral("%1 calls to the shell, expected %2").arg(shellCalls()).arg(m_model.shellCalls);
+        if (shellCalls() > 0 && m_opener->calls().back().address != QLatin1String(SiteAddress))
+            return QStringLiteral("the shell was asked to open ") + m_opener->calls().back().address;
         if (m_model.ended)
             return {};
 
@@ -370,22 +356,22 @@ private:
             return QStringLiteral("%1 quiz windows visible; expected only %2")
                 .arg(visibleQuizWindows)
                 .arg(windowName(m_model.position));
-        if (about()->isVisible() != m_model.aboutVisible)
+        if (aboutBox()->isVisible() != m_model.aboutVisible)
             return m_model.aboutVisible ? QStringLiteral("the About window is not showing")
                                         : QStringLiteral("the About window is showing");
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window != current && window != about())
+            if (window->isVisible() && window != current && window != aboutBox())
                 return QStringLiteral("an unexpected window is showing: ") + window->windowTitle();
         }
         tk::Form* active = application.activeForm();
-        if (active != current && !(active == about() && m_model.aboutVisible))
+        if (active != current && !(active == aboutBox() && m_model.aboutVisible))
             return QStringLiteral("the active window is neither the quiz window nor the About window");
 
         const QString scoreText = ScoreText(m_model.score).value_or(QString());
         if (m_model.position < resultsPosition()) {
-            const tk::RadioButton* options[] = {current->RadioButton1, current->RadioButton2, current->RadioButton3};
-            for (int i = 0; i < 3; ++i) {
-                if (options[i]->isChecked() != (m_model.checked == i + 1))
+            const auto options = optionsOf(current);
+            for (std::size_t i = 0; i < options.size(); ++i) {
+                if (options[i]->isChecked() != (m_model.checked == int(i) + 1))
                     return QStringLiteral("option %1 is %2checked")
                         .arg(i + 1)
                         .arg(options[i]->isChecked() ? "" : "not ");
@@ -411,7 +397,7 @@ private:
 
     std::uint32_t m_seed;
     std::mt19937 m_random;
-    std::unique_ptr<ProgramFixture> m_program;
+    std::unique_ptr<OpenerRecorder> m_opener;
     Model m_model;
     QStringList m_log;
     bool m_steady = false;
@@ -426,7 +412,6 @@ void RandomUseTest::randomUseKeepsTheQuizConsistent()
     if (replay)
         seeds = {std::uint32_t(qEnvironmentVariableIntValue("TIVERON_RANDOM_SEED"))};
 
-    tk::setOpenAddressFunction(recordShellCall);
     g_testMessages = qInstallMessageHandler(dropPlatformNotices);
     Totals totals;
     QString fault;
@@ -436,7 +421,6 @@ void RandomUseTest::randomUseKeepsTheQuizConsistent()
         if (!fault.isEmpty())
             break;
     }
-    tk::setOpenAddressFunction(nullptr);
     qInstallMessageHandler(g_testMessages);
     if (!fault.isEmpty())
         QFAIL(qPrintable(fault));

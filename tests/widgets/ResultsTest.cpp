@@ -3,7 +3,6 @@
 #include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
-#include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/SiteAddress.h"
 #include "results/Unit15.h"
@@ -18,25 +17,21 @@
 
 namespace {
 
-std::unique_ptr<ProgramFixture> g_program;
-
 TForm15* showResults(int score)
 {
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
+    startProgram();
     Score = score;
-    Form15->show();
-    Form1->hide();
+    resultsForm()->show();
+    quizForm()->hide();
     ProgramFixture::settle();
-    return static_cast<TForm15*>(Form15);
+    return resultsForm();
 }
 
 } // namespace
 
 void ResultsTest::cleanup()
 {
-    g_program.reset();
+    endProgram();
 }
 
 void ResultsTest::verdictAndPictureFollowTheScore_data()
@@ -142,20 +137,16 @@ void ResultsTest::wholeRunsEndOnTheirVerdict_data()
 void ResultsTest::wholeRunsEndOnTheirVerdict()
 {
     QFETCH(int, right);
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
+    startProgram();
     for (int i = 0; i < 12; ++i) {
         const expectations::Question& question = expectations::chain()[i];
-        auto* form = static_cast<TForm1*>(*question.window);
-        const int chosen = i < right ? question.correct : question.correct % 3 + 1;
-        tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
-        QTest::mouseClick(options[chosen - 1], Qt::LeftButton, {}, QPoint(8, 8));
+        TForm1* form = question.form();
+        chooseOption(form, i < right ? question.correct : question.correct % 3 + 1);
         QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
     }
-    auto* results = static_cast<TForm15*>(Form15);
+    auto* results = resultsForm();
     QVERIFY(results->isVisible());
-    QCOMPARE(g_program->application().activeForm(), results);
+    QCOMPARE(program().application().activeForm(), results);
     QCOMPARE(results->Label4->text(), *ScoreText(right));
     QCOMPARE(results->StaticText2->isVisible(), right == 12);
     QCOMPARE(results->StaticText3->isVisible(), right >= 8 && right < 12);
@@ -165,7 +156,7 @@ void ResultsTest::wholeRunsEndOnTheirVerdict()
 void ResultsTest::exitAndCloseBoxEndTheProgram()
 {
     TForm15* form = showResults(8);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!quizForm()->isVisible());
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     QVERIFY(ProgramFixture::isProgramEnding());
 
@@ -176,19 +167,17 @@ void ResultsTest::exitAndCloseBoxEndTheProgram()
 
 void ResultsTest::onlyTheShownPictureIsDecoded()
 {
-    g_program.reset();
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-    Form1->grab(); // the banner, decoded once for every window that shows it
+    startProgram();
+    quizForm()->grab(); // the banner, decoded once for every window that shows it
     const int before = tk::Picture::decodeCount();
 
     Score = 3;
-    Form15->show();
-    Form15->grab();
-    Form15->grab();
+    resultsForm()->show();
+    resultsForm()->grab();
+    resultsForm()->grab();
     // Only the schoolgirl: the banner is shared, the other two pictures are never drawn.
     QCOMPARE(tk::Picture::decodeCount() - before, 1);
-    QVERIFY(!static_cast<TForm15*>(Form15)->Image4->image().isNull());
+    QVERIFY(!resultsForm()->Image4->image().isNull());
     QCOMPARE(tk::Picture::decodeCount() - before, 1);
 }
 

@@ -3,7 +3,6 @@
 #include "../widgets/ProgramFixture.h"
 #include "../widgets/WidgetTestMain.h"
 #include "app/Unit2.h"
-#include "quiz/Forms.h"
 #include "quiz/Unit1.h"
 
 #include <QMessageBox>
@@ -12,16 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<ProgramFixture> g_program;
-
-TForm1* quiz()
-{
-    return static_cast<TForm1*>(Form1);
-}
 
 // A click as the user makes it: through the X server, so that the window manager sees it.
 void clickThroughServer(QWidget* window, QPoint at)
@@ -42,19 +32,18 @@ void clickOnBanner(TForm1* form)
 
 void ActivationTest::init()
 {
-    g_program = std::make_unique<ProgramFixture>();
-    g_program->start();
-    QVERIFY(QTest::qWaitForWindowActive(quiz()));
+    startProgram();
+    QVERIFY(QTest::qWaitForWindowActive(quizForm()));
 }
 
 void ActivationTest::cleanup()
 {
-    g_program.reset();
+    endProgram();
 }
 
 void ActivationTest::messageBoxTakesTheFocusAndTheWindowIsNotActivatedAgain()
 {
-    TForm1* form = quiz();
+    TForm1* form = quizForm();
     form->Label7->setText(QStringLiteral("stale"));
 
     // "Дальше" without a choice: the box is dismissed only once the X server gave it the focus.
@@ -77,39 +66,39 @@ void ActivationTest::messageBoxTakesTheFocusAndTheWindowIsNotActivatedAgain()
     // The focus comes back to the window that was active all along: no new activation.
     QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
     QTest::qWait(200);
-    QCOMPARE(g_program->application().activeForm(), form);
+    QCOMPARE(program().application().activeForm(), form);
     QCOMPARE(form->Label7->text(), QStringLiteral("stale"));
 }
 
 void ActivationTest::clickedWindowBecomesActiveAndRewritesItsScore()
 {
-    TForm1* form = quiz();
+    TForm1* form = quizForm();
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(AboutBox));
-    QCOMPARE(g_program->application().activeForm(), AboutBox);
+    QVERIFY(QTest::qWaitForWindowActive(aboutBox()));
+    QCOMPARE(program().application().activeForm(), aboutBox());
 
     form->Label7->setText(QStringLiteral("stale"));
     clickOnBanner(form);
     QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
-    QTRY_COMPARE(g_program->application().activeForm(), form);
+    QTRY_COMPARE(program().application().activeForm(), form);
     QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
-    QVERIFY(AboutBox->isVisible());
+    QVERIFY(aboutBox()->isVisible());
 }
 
 void ActivationTest::aboutActionBringsTheOpenWindowBackWithTheFocus()
 {
     // The About window stays open behind the quiz window the user clicked; "О программе"
     // brings it to the front with the keyboard focus, as the active window.
-    TForm1* form = quiz();
+    TForm1* form = quizForm();
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+    QVERIFY(QTest::qWaitForWindowActive(aboutBox()));
     clickOnBanner(form);
     QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
 
     clickThroughServer(form, form->BitBtn2->mapTo(form, form->BitBtn2->rect().center()));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), AboutBox->windowHandle());
-    QCOMPARE(g_program->application().activeForm(), AboutBox);
-    QVERIFY(AboutBox->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), aboutBox()->windowHandle());
+    QCOMPARE(program().application().activeForm(), aboutBox());
+    QVERIFY(aboutBox()->isVisible());
 }
 
 int main(int argc, char** argv)
