@@ -11,6 +11,7 @@
 #include "toolkit/controls/RadioButton.h"
 #include "toolkit/platform/Shell.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -433,6 +435,64 @@ void InputTest::optionReactsAnywhereInItsRectangle()
     QVERIFY(!seen.shown);
     QCOMPARE(Score, number == 1 ? 1 : 0);
     QVERIFY(formNamed("Form3")->isVisible());
+}
+
+void InputTest::messageBoxTakesInputFromEveryWindow()
+{
+    // The About window open beside the quiz window, each with a button focused that would
+    // act on Enter or Space.
+    TForm1* form = quizForm();
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    ProgramFixture::settle();
+    TAboutBox* about = aboutBox();
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->focusWidget(), about->BitBtn1);
+    form->BitBtn1->setFocus();
+
+    // While the box is open, clicks on every control that would act and keys for both
+    // windows come as the desktop delivers them, through the windows.
+    bool boxStayed = false;
+    QString text;
+    const auto clickOn = [](QWidget* control) {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(window, QPoint(8, control->height() / 2)));
+        ProgramFixture::settle();
+    };
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        for (QWidget* control : std::initializer_list<QWidget*>{option(form, 1), form->BitBtn3, about->OKButton,
+                                                                about->BitBtn1, form->BitBtn2, form->BitBtn1})
+            clickOn(control);
+        for (QWindow* window : {about->windowHandle(), form->windowHandle()}) {
+            for (const int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+                sendKey(QEvent::KeyPress, key, g_time += 150, false, window);
+                sendKey(QEvent::KeyRelease, key, g_time += 60, false, window);
+                ProgramFixture::settle();
+            }
+        }
+        boxStayed = box->isVisible() && QApplication::activeModalWidget() == box;
+        // Whatever opened meanwhile goes first, then the box itself.
+        while (auto* open = QApplication::activeModalWidget())
+            static_cast<QDialog*>(open)->reject();
+    });
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("Сделай выбор!"));
+    QVERIFY(boxStayed);
+    ProgramFixture::settle();
+
+    // Nothing reached either window, then or once the box was gone.
+    QVERIFY(!ProgramFixture::isProgramEnding());
+    for (int number = 1; number <= 3; ++number)
+        QVERIFY(!option(form, number)->isChecked());
+    QCOMPARE(Score, 0);
+    QVERIFY(form->isVisible());
+    QVERIFY(!formNamed("Form3")->isVisible());
+    QVERIFY(about->isVisible());
+    QVERIFY(g_opener->calls().empty());
 }
 
 int main(int argc, char** argv)

@@ -4,7 +4,7 @@
 
 // Input as users give it: double clicks and keys pressed twice, held keys with their
 // auto-repeat on every kind of button, the default button's outline and Enter, and clicks
-// anywhere on an option.
+// anywhere on an option; and while the message box is open, input for no other window.
 class InputTest : public QObject
 {
     Q_OBJECT
@@ -32,4 +32,6 @@ private slots:
 
     void optionReactsAnywhereInItsRectangle_data();
     void optionReactsAnywhereInItsRectangle();
+
+    void messageBoxTakesInputFromEveryWindow();
 };
