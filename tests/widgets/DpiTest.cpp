@@ -8,6 +8,7 @@
 #include "results/Unit15.h"
 #include "toolkit/platform/Display.h"
 #include "toolkit/platform/Fonts.h"
+#include "toolkit/platform/Picture.h"
 #include "toolkit/platform/SystemColors.h"
 
 #include <QApplication>
@@ -209,6 +210,40 @@ void DpiTest::picturesFollowTheDisplayDepth()
         QVERIFY(colourCount(banner) <= 236);
     else
         QVERIFY(colourCount(banner) > 236);
+}
+
+void DpiTest::everyPictureOnFewColoursIsDitheredAsLibjpegDoes_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("depth");
+    for (const char* picture : {"banner", "clergyman", "graduate", "logo", "schoolgirl"}) {
+        for (const int depth : {8, 4})
+            QTest::addRow("%s, %d bits", picture, depth) << QString::fromLatin1(picture) << depth;
+    }
+}
+
+void DpiTest::everyPictureOnFewColoursIsDitheredAsLibjpegDoes()
+{
+    // What libjpeg's own decoder makes of the picture for 236 colours with Floyd-Steinberg
+    // dithering, pixel for pixel, as the program decodes it for a display of that depth.
+    QFETCH(QString, picture);
+    QFETCH(int, depth);
+    tk::setDisplayDepth(depth);
+    tk::Picture shown = tk::Picture::fromResource(QStringLiteral(":/assets/%1.jpg").arg(picture));
+    const QImage decoded = shown.image().convertToFormat(QImage::Format_RGB32);
+    const QImage reference = djpeg(QStringLiteral(ASSETS_DIR "/%1.jpg").arg(picture),
+                                   {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-colors"),
+                                    QStringLiteral("236"), QStringLiteral("-dither"), QStringLiteral("fs")});
+    QVERIFY2(!reference.isNull(), "djpeg (libjpeg-turbo-progs) is needed");
+    QCOMPARE(decoded.size(), reference.size());
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            if (decoded.pixel(x, y) != reference.pixel(x, y))
+                QFAIL(
+                    qPrintable(QStringLiteral("%1 differs from libjpeg's first at %2,%3").arg(picture).arg(x).arg(y)));
+        }
+    }
+    QVERIFY(colourCount(decoded) <= 236);
 }
 
 void DpiTest::missingFacesAreSubstitutedWithCyrillicFaces_data()

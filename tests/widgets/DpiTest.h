@@ -16,6 +16,8 @@ private slots:
     void windowsScaleByTheirDefaultFont();
     void picturesFollowTheDisplayDepth_data();
     void picturesFollowTheDisplayDepth();
+    void everyPictureOnFewColoursIsDitheredAsLibjpegDoes_data();
+    void everyPictureOnFewColoursIsDitheredAsLibjpegDoes();
     void missingFacesAreSubstitutedWithCyrillicFaces_data();
     void missingFacesAreSubstitutedWithCyrillicFaces();
     void desktopAndFixedColours();
