@@ -233,6 +233,28 @@ void AccessibilityTest::namesLeaveOuterSpacesOut()
         compareHeard(row);
 }
 
+// The names the program gives its windows and controls for finding them are its own: a
+// screen reader hears none of them, not even for a panel that has no text to be heard.
+void AccessibilityTest::objectNamesAreNeverHeard()
+{
+    startProgram();
+    for (tk::Form* form : program().application().forms()) {
+        form->show();
+        ProgramFixture::settle();
+        QList<QWidget*> widgets = form->findChildren<QWidget*>();
+        widgets.prepend(form);
+        for (QWidget* widget : widgets) {
+            if (widget->objectName().isEmpty())
+                continue;
+            const Heard got = heard(widget);
+            const QByteArray where = (form->objectName() + QLatin1Char(' ') + widget->objectName()).toUtf8();
+            QVERIFY2(!got.name.contains(widget->objectName()), where.constData());
+            QVERIFY2(!got.description.contains(widget->objectName()), where.constData());
+        }
+        form->hide();
+    }
+}
+
 int main(int argc, char** argv)
 {
     return runWidgetTest<AccessibilityTest>(argc, argv);

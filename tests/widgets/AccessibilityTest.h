@@ -16,4 +16,5 @@ private slots:
     void resultsReadTheirControls();
     void everyWindowNamesWhatItShows();
     void namesLeaveOuterSpacesOut();
+    void objectNamesAreNeverHeard();
 };
