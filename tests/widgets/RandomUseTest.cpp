@@ -380,7 +380,7 @@ private:
                 return QStringLiteral("the score label shows ") + current->Label7->text();
             return {};
         }
-        auto* results = static_cast<TForm15*>(current);
+        auto* results = resultsForm();
         const int verdict = m_model.score == 12 ? 0 : m_model.score >= 8 ? 1 : 2;
         const QWidget* verdicts[] = {results->StaticText2, results->StaticText3, results->StaticText4};
         const QWidget* pictures[] = {results->Image2, results->Image3, results->Image4};
