@@ -35,7 +35,7 @@ void openAbout()
 void AboutTest::init()
 {
     g_opener = std::make_unique<OpenerRecorder>();
-    startProgram();
+    restartProgram();
 }
 
 void AboutTest::cleanup()

@@ -78,7 +78,7 @@ void AccessibilityTest::cleanup()
 
 void AccessibilityTest::applicationIsNamedByTheTitle()
 {
-    startProgram();
+    restartProgram();
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
     QVERIFY(application);
     QCOMPARE(application->role(), QAccessible::Application);
@@ -90,7 +90,7 @@ void AccessibilityTest::applicationIsNamedByTheTitle()
 
 void AccessibilityTest::firstQuestionReadsItsControls()
 {
-    startProgram();
+    restartProgram();
     auto* form = quizForm();
     const QString question = form->StaticText1->text().trimmed();
     QVERIFY(question.startsWith(QStringLiteral("1. Этот богослов")));
@@ -133,7 +133,7 @@ void AccessibilityTest::resultsReadTheirControls()
     QFETCH(QString, line);
     QFETCH(QString, verdictStart);
     QFETCH(QString, picture);
-    startProgram();
+    restartProgram();
     Score = score;
     resultsForm()->show();
     quizForm()->hide();
@@ -167,7 +167,7 @@ void AccessibilityTest::resultsReadTheirControls()
 
 void AccessibilityTest::everyWindowNamesWhatItShows()
 {
-    startProgram();
+    restartProgram();
     QSet<QString> windowNames;
     for (tk::Form* form : program().application().forms()) {
         form->show();
@@ -208,7 +208,7 @@ void AccessibilityTest::everyWindowNamesWhatItShows()
 // Windows and controls are named by their captions and texts, without the spaces around them.
 void AccessibilityTest::namesLeaveOuterSpacesOut()
 {
-    startProgram();
+    restartProgram();
     auto* about = aboutBox();
     // Screen readers reach a window once it is prepared for showing or shown; the options of
     // a window are read as the user is about to see them.
@@ -237,7 +237,7 @@ void AccessibilityTest::namesLeaveOuterSpacesOut()
 // screen reader hears none of them, not even for a panel that has no text to be heard.
 void AccessibilityTest::objectNamesAreNeverHeard()
 {
-    startProgram();
+    restartProgram();
     for (tk::Form* form : program().application().forms()) {
         form->show();
         ProgramFixture::settle();

@@ -194,7 +194,7 @@ void DpiTest::picturesFollowTheDisplayDepth()
     QFETCH(bool, quantised);
     // Set before the window first paints: the picture is decoded for the depth of that paint.
     tk::setDisplayDepth(depth);
-    startProgram();
+    restartProgram();
     auto* form = quizForm();
 
     const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -302,7 +302,7 @@ void DpiTest::desktopAndFixedColours()
     QCOMPARE(tk::red, QColor(255, 0, 0));
 
     // The windows paint them: grey window, sky-blue side panel and text panel, default text.
-    startProgram();
+    restartProgram();
     auto* form = quizForm();
     const QImage shot = form->grab().toImage();
     QCOMPARE(QColor(shot.pixel(5, 5)), QColor(192, 192, 192));

@@ -285,7 +285,7 @@ void Form1Test::failingStepOfLaterWindowIsDroppedAndWindowStays()
         QVERIFY2(Score == 1, row.name.constData());
         QVERIFY2(form->isVisible(), row.name.constData());
         QVERIFY2(!successor.isVisible(), row.name.constData());
-        QVERIFY2(option(form, row.correct)->isChecked(), row.name.constData());
+        QVERIFY2(optionOf(form, row.correct)->isChecked(), row.name.constData());
         QVERIFY2(!ProgramFixture::isProgramEnding(), row.name.constData());
         QVERIFY2(program().application().activeForm() == form, row.name.constData());
     }
@@ -334,7 +334,7 @@ void Form1Test::exitAndCloseBoxEndTheProgram()
 
 void Form1Test::windowsGoInReverseOrderOfCreation()
 {
-    startProgram();
+    restartProgram();
     const std::vector<tk::Form*> forms = program().application().forms();
     QCOMPARE(forms.size(), std::size_t(14));
     // Every window on screen, so that each one's hiding can be seen.

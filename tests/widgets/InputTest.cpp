@@ -99,7 +99,7 @@ Q_DECLARE_METATYPE(Repeats)
 void InputTest::init()
 {
     g_opener = std::make_unique<OpenerRecorder>();
-    startProgram();
+    restartProgram();
 }
 
 void InputTest::cleanup()
@@ -423,14 +423,14 @@ void InputTest::optionReactsAnywhereInItsRectangle()
     // Through the window, as the desktop delivers a click: the control under the point takes it.
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, point);
     ProgramFixture::settle();
-    QCOMPARE(option(form, number)->isChecked(), checks);
+    QCOMPARE(optionOf(form, number)->isChecked(), checks);
     for (int other = 1; other <= 3; ++other) {
         if (other != number)
-            QVERIFY(!option(form, other)->isChecked());
+            QVERIFY(!optionOf(form, other)->isChecked());
     }
     if (!checks)
         return;
-    QCOMPARE(form->focusWidget(), option(form, number));
+    QCOMPARE(form->focusWidget(), optionOf(form, number));
     const MessageSeen seen = answerMessage([&] { QTest::mouseClick(form->BitBtn3, Qt::LeftButton); });
     QVERIFY(!seen.shown);
     QCOMPARE(Score, number == 1 ? 1 : 0);
@@ -464,7 +464,7 @@ void InputTest::messageBoxTakesInputFromEveryWindow()
         if (!box)
             return;
         text = box->text();
-        for (QWidget* control : std::initializer_list<QWidget*>{option(form, 1), form->BitBtn3, about->OKButton,
+        for (QWidget* control : std::initializer_list<QWidget*>{optionOf(form, 1), form->BitBtn3, about->OKButton,
                                                                 about->BitBtn1, form->BitBtn2, form->BitBtn1})
             clickOn(control);
         for (QWindow* window : {about->windowHandle(), form->windowHandle()}) {
@@ -487,7 +487,7 @@ void InputTest::messageBoxTakesInputFromEveryWindow()
     // Nothing reached either window, then or once the box was gone.
     QVERIFY(!ProgramFixture::isProgramEnding());
     for (int number = 1; number <= 3; ++number)
-        QVERIFY(!option(form, number)->isChecked());
+        QVERIFY(!optionOf(form, number)->isChecked());
     QCOMPARE(Score, 0);
     QVERIFY(form->isVisible());
     QVERIFY(!formNamed("Form3")->isVisible());

@@ -133,7 +133,7 @@ void PreparingTest::cleanup()
 
 void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
 {
-    startProgram();
+    restartProgram();
     auto* results = resultsForm();
     // Nothing is measured or made ahead at start-up.
     QVERIFY(isFitHeld(results->Label5));
@@ -186,7 +186,7 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
     QFETCH(double, dpi);
     QFETCH(bool, prepared);
     tk::setLogicalDpi(dpi);
-    startProgram();
+    restartProgram();
     auto* results = resultsForm();
     auto* about = aboutBox();
     const QPoint resultsCorner = results->Label5->pos();
@@ -259,7 +259,7 @@ void PreparingTest::preparingAgainOrAfterShowingChangesNothing()
 
 void PreparingTest::labelOnScreenFitsAtOnce()
 {
-    startProgram();
+    restartProgram();
     auto* about = aboutBox();
     about->show();
     ProgramFixture::settle();
@@ -287,7 +287,7 @@ void PreparingTest::labelOnScreenFitsAtOnce()
 
 void PreparingTest::autoSizeTurnedOnAgainWrapsAtTheFittedWidth()
 {
-    startProgram();
+    restartProgram();
     StandInForm window;
     auto* label = new tk::Label(&window, 10, 10, 300, 40);
     label->setWordWrap(true);
@@ -315,7 +315,7 @@ void PreparingTest::captionsWaitForTheirWindow_data()
 void PreparingTest::captionsWaitForTheirWindow()
 {
     QFETCH(bool, prepared);
-    startProgram();
+    restartProgram();
     for (tk::Form* window : {formNamed("Form3"), formNamed("AboutBox"), formNamed("Form15")}) {
         const auto buttons = captionedButtons(window);
         QVERIFY2(buttons.size() >= 2, qPrintable(window->caption()));
@@ -380,7 +380,7 @@ void PreparingTest::captionIsGivenAtOnceWhereTheWindowCanBeReached()
 
 void PreparingTest::captionOfAWindowThatHoldsNothingIsGivenAtOnce()
 {
-    startProgram();
+    restartProgram();
     QWidget window;
     window.resize(200, 100);
     auto* button = new tk::Button(&window, 10, 10, 80, 25);
@@ -404,7 +404,7 @@ void PreparingTest::accessibleTextsWaitForTheirWindow_data()
 void PreparingTest::accessibleTextsWaitForTheirWindow()
 {
     QFETCH(bool, prepared);
-    startProgram();
+    restartProgram();
     auto* question = quizForm("Form3");
     auto* results = resultsForm();
     auto* about = aboutBox();
@@ -485,7 +485,7 @@ void PreparingTest::accessibleTextIsGivenAtOnceWhereTheWindowCanBeReached()
 
 void PreparingTest::lastAccessibleTextGivenIsTheOneRead()
 {
-    startProgram();
+    restartProgram();
     auto* waiting = quizForm("Form4");
     tk::setAccessibleName(waiting, QStringLiteral("Первое имя"));
     tk::setAccessibleName(waiting, QStringLiteral("Второе имя"));
@@ -514,7 +514,7 @@ void PreparingTest::lastAccessibleTextGivenIsTheOneRead()
 
 void PreparingTest::controlDeletedWhileItsTextsWaitIsPassedOver()
 {
-    startProgram();
+    restartProgram();
     auto* waiting = quizForm("Form6");
     delete waiting->Image1;
     waiting->Image1 = nullptr;
@@ -638,7 +638,7 @@ void PreparingTest::whateverIsSetLastWins()
     QFETCH(bool, qtLast);
     QFETCH(bool, prepared);
     const auto how = Setter(setter);
-    startProgram();
+    restartProgram();
     // Question 4 gets both texts while nobody can reach it; question 5, the twin it is drawn
     // against, gets only the one that must win, once it is on the screen.
     auto* planted = quizForm("Form4");

@@ -63,7 +63,7 @@ ProgramFixture& buildProgram()
     return *g_program;
 }
 
-ProgramFixture& startProgram()
+ProgramFixture& restartProgram()
 {
     buildProgram().start();
     return *g_program;
@@ -83,7 +83,7 @@ void endProgram()
 
 TForm1* startQuiz()
 {
-    startProgram();
+    restartProgram();
     return quizForm();
 }
 
@@ -136,7 +136,7 @@ std::array<tk::RadioButton*, 3> optionsOf(TForm1* form)
     return {form->RadioButton1, form->RadioButton2, form->RadioButton3};
 }
 
-tk::RadioButton* option(TForm1* form, int number)
+tk::RadioButton* optionOf(TForm1* form, int number)
 {
     return optionsOf(form).at(static_cast<std::size_t>(number - 1));
 }
@@ -148,7 +148,7 @@ void chooseOption(tk::RadioButton* option)
 
 void chooseOption(TForm1* form, int number)
 {
-    chooseOption(option(form, number));
+    chooseOption(optionOf(form, number));
 }
 
 OpenerRecorder::OpenerRecorder(bool starts) : m_starts(starts)

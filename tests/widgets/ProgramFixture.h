@@ -40,10 +40,10 @@ private:
 };
 
 // The program of the running test case: built afresh by buildProgram, and started as well by
-// startProgram (a program still there from before goes first), reached by program(), and
+// restartProgram (a program still there from before goes first), reached by program(), and
 // gone after endProgram.
 ProgramFixture& buildProgram();
-ProgramFixture& startProgram();
+ProgramFixture& restartProgram();
 ProgramFixture& program();
 void endProgram();
 
@@ -76,7 +76,7 @@ TForm15* resultsForm();
 QWidget* childNamed(QWidget* window, const QString& name);
 template <class Control> Control* child(QWidget* window, const QString& name)
 {
-    auto* control = qobject_cast<Control*>(childNamed(window, name));
+    auto* control = dynamic_cast<Control*>(childNamed(window, name));
     if (!control)
         qFatal("the control %s is not of the class the test expects", qPrintable(name));
     return control;
@@ -84,7 +84,7 @@ template <class Control> Control* child(QWidget* window, const QString& name)
 
 // A question window's options, top to bottom, and one of them by its number from 1.
 std::array<tk::RadioButton*, 3> optionsOf(TForm1* form);
-tk::RadioButton* option(TForm1* form, int number);
+tk::RadioButton* optionOf(TForm1* form, int number);
 
 // Picks an option as a user does, with a click on its indicator.
 void chooseOption(tk::RadioButton* option);

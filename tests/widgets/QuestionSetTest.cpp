@@ -95,7 +95,7 @@ void QuestionSetTest::cleanup()
 
 void QuestionSetTest::everyWindowMatchesItsRows()
 {
-    startProgram();
+    restartProgram();
     const QString laterCaption = QStringLiteral("  Тиверон     ") + QLatin1String(SiteAddress);
     for (const Row& row : rows()) {
         TForm1* form = row.form();
@@ -120,7 +120,7 @@ void QuestionSetTest::everyWindowMatchesItsRows()
         const QRect score = expectations::place(QStringLiteral("Form1"), QStringLiteral("Label7"));
         QCOMPARE(form->Label7->geometry(), QRect(score.x(), row.scoreTop, score.width(), score.height()));
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(option(form, i)->caption(), row.options[i - 1]);
+            QCOMPARE(optionOf(form, i)->caption(), row.options[i - 1]);
         if (form != formNamed("Form1"))
             QCOMPARE(form->caption(), laterCaption);
         if (form == formNamed("Form3") || form == formNamed("Form4")) {
@@ -180,7 +180,7 @@ void QuestionSetTest::plantedNamesOfTheAnswerAreCaught()
     QFETCH(int, number);
     QFETCH(QString, planted);
     QFETCH(bool, caught);
-    startProgram();
+    restartProgram();
     const Row& row = rows()[number - 1];
     const QString text = questionText(row.form())->text();
     // In the middle of the real text, between two of its words.
@@ -232,7 +232,7 @@ void QuestionSetTest::wholeRunsCountTheCorrectAnswers_data()
 void QuestionSetTest::wholeRunsCountTheCorrectAnswers()
 {
     QFETCH(QList<bool>, rightAnswers);
-    startProgram();
+    restartProgram();
     int expected = 0;
     for (std::size_t i = 0; i < rows().size(); ++i) {
         const Row& row = rows()[i];
@@ -260,7 +260,7 @@ void QuestionSetTest::inheritedOptionsKeepTheirMeaning()
         int gain;
     } cases[] = {{"Form6", 2, 1}, {"Form8", 1, 0}};
     for (const auto& c : cases) {
-        startProgram();
+        restartProgram();
         auto* form = quizForm(c.window);
         form->show();
         const int before = Score;
@@ -271,7 +271,7 @@ void QuestionSetTest::inheritedOptionsKeepTheirMeaning()
 
 void QuestionSetTest::nextWithoutChoiceOnALaterWindowChangesNothing()
 {
-    startProgram();
+    restartProgram();
     answer(quizForm(), 1);
     auto* form = quizForm("Form3");
     answer(form, 1);
@@ -288,7 +288,7 @@ void QuestionSetTest::nextWithoutChoiceOnALaterWindowChangesNothing()
 
 void QuestionSetTest::closeBoxOnALaterWindowEndsTheProgram()
 {
-    startProgram();
+    restartProgram();
     answer(quizForm(), 2);
     QVERIFY(formNamed("Form3")->isVisible());
     pressCloseBox(formNamed("Form3"));

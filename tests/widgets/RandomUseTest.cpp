@@ -112,11 +112,11 @@ public:
     // Drives `events` events; returns a description of the first fault, or nothing.
     QString run(int events, Totals& totals)
     {
-        startProgram(totals);
+        restartProgram(totals);
         for (int event = 0; event < events; ++event) {
             if (m_model.ended) {
                 ++totals.endings;
-                startProgram(totals);
+                restartProgram(totals);
             }
             const QString fault = step(totals);
             ++totals.events;
@@ -138,13 +138,13 @@ private:
 
     std::uint32_t next(std::uint32_t bound) { return bound ? std::uint32_t(m_random() % bound) : 0; }
 
-    void startProgram(Totals& totals)
+    void restartProgram(Totals& totals)
     {
         endProgram();
         totals.shellCalls += shellCalls();
         // As if no browser could be started: the program must not care.
         m_opener = std::make_unique<OpenerRecorder>(false);
-        ::startProgram();
+        ::restartProgram();
         m_model = Model{};
         m_log.clear();
         // Half of the programs head for the results: the ways out become rare.
@@ -204,7 +204,7 @@ private:
             int option = 0;
             if (window == form) {
                 for (int i = 1; i <= 3; ++i) {
-                    if (control == ::option(form, i))
+                    if (control == optionOf(form, i))
                         option = i;
                 }
                 if (option)

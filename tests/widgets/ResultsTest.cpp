@@ -19,7 +19,7 @@ namespace {
 
 TForm15* showResults(int score)
 {
-    startProgram();
+    restartProgram();
     Score = score;
     resultsForm()->show();
     quizForm()->hide();
@@ -137,7 +137,7 @@ void ResultsTest::wholeRunsEndOnTheirVerdict_data()
 void ResultsTest::wholeRunsEndOnTheirVerdict()
 {
     QFETCH(int, right);
-    startProgram();
+    restartProgram();
     for (int i = 0; i < 12; ++i) {
         const expectations::Question& question = expectations::chain()[i];
         TForm1* form = question.form();
@@ -167,7 +167,7 @@ void ResultsTest::exitAndCloseBoxEndTheProgram()
 
 void ResultsTest::onlyTheShownPictureIsDecoded()
 {
-    startProgram();
+    restartProgram();
     quizForm()->grab(); // the banner, decoded once for every window that shows it
     const int before = tk::Picture::decodeCount();
 

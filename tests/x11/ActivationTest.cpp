@@ -32,7 +32,7 @@ void clickOnBanner(TForm1* form)
 
 void ActivationTest::init()
 {
-    startProgram();
+    restartProgram();
     QVERIFY(QTest::qWaitForWindowActive(quizForm()));
 }
 
