@@ -60,7 +60,8 @@ QRect place(const QString& window, const QString& control);
 QWidget* control(tk::Form* form, const QString& name);
 
 // Compares a label that sizes itself to its text with the table: the text it shows, and the
-// size it has once fitted at `dpi` (96 or 144). A difference fails the current test.
+// size it has once fitted at `dpi` (96 or 144). A difference fails the current test; the
+// caller checks QTest::currentTestFailed().
 void compareFitted(const tk::Label* label, double dpi);
 
 // Compares `form` with the window's layout in the table: the client's size, and each

@@ -166,6 +166,8 @@ void PreparingTest::choosingAnOptionPreparesOnlyTheNextWindow()
     // for the score reached when it was shown, not when it was prepared.
     QVERIFY(!isFitHeld(results->Label5));
     expectations::compareFitted(results->Label5, 96);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(Score, 6);
     QVERIFY(results->StaticText4->isVisible());
     QVERIFY(!results->StaticText3->isVisible());
@@ -200,6 +202,8 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
                     continue;
                 QVERIFY(!isFitHeld(label));
                 expectations::compareFitted(label, dpi);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
         window->show();
@@ -208,6 +212,8 @@ void PreparingTest::labelsFitTheSameWhicheverWayTheyAreFirstSeen()
     for (const tk::Label* label : {results->Label5, about->ProductName}) {
         QVERIFY(!isFitHeld(label));
         expectations::compareFitted(label, dpi);
+        if (QTest::currentTestFailed())
+            return;
     }
     // Fitting keeps the left and top edges.
     QCOMPARE(results->Label5->pos(), resultsCorner);
@@ -265,6 +271,8 @@ void PreparingTest::labelOnScreenFitsAtOnce()
     ProgramFixture::settle();
     tk::Label* title = about->ProductName;
     expectations::compareFitted(title, 96);
+    if (QTest::currentTestFailed())
+        return;
     const QString text = title->text();
     const QSize before = title->size();
     title->setText(text + text);
@@ -273,6 +281,8 @@ void PreparingTest::labelOnScreenFitsAtOnce()
     title->setText(text);
     QVERIFY(!isFitHeld(title));
     expectations::compareFitted(title, 96);
+    if (QTest::currentTestFailed())
+        return;
 
     // Hidden in a shown window, it fits at once too: its window can be reached.
     title->hide();
@@ -281,8 +291,12 @@ void PreparingTest::labelOnScreenFitsAtOnce()
     QVERIFY(title->width() < before.width());
     title->setText(text);
     expectations::compareFitted(title, 96);
+    if (QTest::currentTestFailed())
+        return;
     title->show();
     expectations::compareFitted(title, 96);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void PreparingTest::autoSizeTurnedOnAgainWrapsAtTheFittedWidth()
