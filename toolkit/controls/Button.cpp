@@ -1,5 +1,8 @@
 #include "toolkit/controls/Button.h"
 
+#include "toolkit/controls/ArrowKeys.h"
+
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 
 namespace tk {
@@ -26,6 +29,16 @@ void Button::initStyleOption(QStyleOptionButton* option) const
     // its parent's, for each of the windows built at start.
     if (m_textColour.isValid())
         option->palette.setColor(QPalette::ButtonText, m_textColour);
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's button would move the focus through the tab stops itself.
+    if (isArrowKey(event)) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace tk

@@ -9,7 +9,7 @@ namespace tk {
 
 // A classic push button with its caption in its own font and colour. Enter and Space press
 // it while it has the focus. Which button of a window shows the dark default outline is the
-// window's to say (see Form).
+// window's to say, and so is what the arrow keys do (see Form).
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionButton* option) const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor m_textColour; // invalid: the palette's

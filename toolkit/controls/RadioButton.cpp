@@ -1,5 +1,8 @@
 #include "toolkit/controls/RadioButton.h"
 
+#include "toolkit/controls/ArrowKeys.h"
+
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 
 namespace tk {
@@ -40,6 +43,16 @@ void RadioButton::checkStateSet()
     // or by another option of the group taking the check.
     QRadioButton::checkStateSet();
     followCheckedState(isChecked());
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's option would move the check among the options of its group only.
+    if (isArrowKey(event)) {
+        event->ignore();
+        return;
+    }
+    QRadioButton::keyPressEvent(event);
 }
 
 void RadioButton::followCheckedState(bool checked)

@@ -9,7 +9,7 @@ namespace tk {
 
 // An option of a group: the radio buttons that share a parent exclude each other. Tab
 // reaches a radio button only while it is checked; a click anywhere in its rectangle checks
-// it and focuses it.
+// it and focuses it. The arrow keys are its window's (see Form).
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ protected:
     void initStyleOption(QStyleOptionButton* option) const override;
     bool hitButton(const QPoint& pos) const override;
     void checkStateSet() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void followCheckedState(bool checked);

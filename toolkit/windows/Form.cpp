@@ -1,7 +1,9 @@
 #include "toolkit/windows/Form.h"
 
 #include "toolkit/controls/AccessibleTexts.h"
+#include "toolkit/controls/ArrowKeys.h"
 #include "toolkit/controls/Label.h"
+#include "toolkit/controls/RadioButton.h"
 #include "toolkit/platform/Centring.h"
 #include "toolkit/platform/Display.h"
 #include "toolkit/platform/Fonts.h"
@@ -162,6 +164,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
+    // The controls hand the arrow keys on to their window.
+    if (const int step = arrowStep(event)) {
+        moveFocusAmongNeighbours(step);
+        return;
+    }
     // Enter that no button took goes to the window's default button, if it has one.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled()) {
@@ -170,6 +177,29 @@ void Form::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Form::moveFocusAmongNeighbours(int step)
+{
+    QWidget* focused = focusWidget();
+    if (!focused || focused == this)
+        return;
+    QWidget* const parent = focused->parentWidget();
+    // An unchecked option is one of them, though Tab passes it by.
+    const auto canTakeIt = [&](const QWidget* control) {
+        return control->parentWidget() == parent && control->focusPolicy() != Qt::NoFocus &&
+               control->isVisibleTo(this) && control->isEnabled();
+    };
+    QWidget* candidate = focused;
+    do {
+        candidate = step > 0 ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    } while (candidate != focused && !canTakeIt(candidate));
+    if (candidate == focused)
+        return;
+    candidate->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // As a click would: the option takes the focus first, then the check.
+    if (auto* option = qobject_cast<RadioButton*>(candidate); option && !option->isChecked())
+        option->click();
 }
 
 void Form::setDefaultButton(Button* button)

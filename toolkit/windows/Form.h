@@ -71,6 +71,10 @@ private:
     void placeOnce();
     void placeCentred();
     void focusFirstControl();
+    // The arrow keys: the focus goes to the next (step 1) or previous (step -1) control in
+    // tab order that shares a parent with the focused one and can take the focus, whether
+    // or not Tab stops there, wrapping around; an option that takes it is chosen.
+    void moveFocusAmongNeighbours(int step);
     // Gives the outline to the button that has the window's focus, or else to the default.
     void showDefaultOutline();
     void followFocus(QWidget* old, QWidget* now);
