@@ -78,12 +78,12 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     StaticText1 = new tk::StaticText(Panel2, 16, 8, 385, 113);
     styleQuestionText(StaticText1);
     StaticText1->setText(questionText);
-    setQuestionText(StaticText1);
 
     Label7 = new tk::Label(this, 408, 152, 137, 19);
     Label7->setFont(questionFont());
     Label7->setTextColour(tk::navy);
     tk::setAccessibleDescription(Label7, QStringLiteral("Набрано баллов"));
+    setQuestionText(StaticText1);
 
     // The window and its controls go by the names the quiz's windows give them.
     setObjectName(QStringLiteral("Form1"));
@@ -123,6 +123,8 @@ void TForm1::styleQuestionText(tk::StaticText* text)
 void TForm1::setQuestionText(tk::StaticText* text)
 {
     m_questionText = text;
+    // What a screen reader says as the window becomes active: the question, then the score.
+    setSummary({text, Label7});
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -38,8 +38,9 @@ protected:
     static QString questionCaption();
     // The look of a question text box, shared by the windows that add their own.
     static void styleQuestionText(tk::StaticText* text);
-    // The box whose text a screen reader gives as the description of every option:
-    // StaticText1 unless a window puts its question elsewhere; nullptr for none.
+    // The box whose text a screen reader reads, with the score, as the window becomes active,
+    // and gives as the description of every option: StaticText1 unless a window puts its
+    // question elsewhere; nullptr for none.
     void setQuestionText(tk::StaticText* text);
 
     void showEvent(QShowEvent* event) override;

@@ -129,6 +129,10 @@ TForm15::TForm15()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image3->setObjectName(QStringLiteral("Image3"));
     Image4->setObjectName(QStringLiteral("Image4"));
+
+    // What a screen reader says as the window becomes active: the score line, then the
+    // verdict that is showing.
+    setSummary({Label5, Label4, StaticText2, StaticText3, StaticText4});
 }
 
 void TForm15::FormShow()

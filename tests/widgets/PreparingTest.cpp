@@ -454,7 +454,8 @@ void PreparingTest::accessibleTextsWaitForTheirWindow()
             QCOMPARE(texts.widget->accessibleDescription(), texts.description);
             if (!texts.name.isEmpty())
                 QCOMPARE(accessibleName(texts.widget), texts.name);
-            QCOMPARE(accessibleDescription(texts.widget), texts.description);
+            if (!texts.description.isEmpty())
+                QCOMPARE(accessibleDescription(texts.widget), texts.description);
         }
         window->hide();
     }

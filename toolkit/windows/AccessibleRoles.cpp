@@ -30,7 +30,8 @@ public:
     }
 };
 
-// A window, named by its caption where the program gives it no other name.
+// A window, named by its caption and described by its summary where the program gives it no
+// other name or description.
 class AccessibleForm : public QAccessibleWidget
 {
 public:
@@ -41,8 +42,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const Form*>(widget())->caption().trimmed();
+        const auto* form = static_cast<const Form*>(widget());
+        if (t == QAccessible::Name && form->accessibleName().isEmpty())
+            return form->caption().trimmed();
+        if (t == QAccessible::Description && form->accessibleDescription().isEmpty())
+            return form->summary();
         return QAccessibleWidget::text(t);
     }
 };

@@ -10,7 +10,8 @@ namespace tk {
 // windows or dialogs, text controls as static text and picture boxes as graphics, where Qt
 // would see only plain widgets. The application is named by `applicationName`, a window by its
 // caption and a text control by its text, each without outer spaces, unless the program gives
-// it a name of its own; the names are read when a screen reader asks, and nothing is stored for
+// it a name of its own; a window is described by its summary (Form::setSummary) unless the
+// program gives it a description of its own; the names are read when a screen reader asks, and nothing is stored for
 // them in the controls. Buttons and options are read by Qt's own interfaces, from their text.
 // A null `applicationName` leaves the application with Qt's name.
 void installAccessibleRoles(std::function<QString()> applicationName);

@@ -12,6 +12,7 @@
 #include "toolkit/platform/Scaling.h"
 #include "toolkit/windows/FormHost.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -200,6 +201,33 @@ void Form::moveFocusAmongNeighbours(int step)
     // As a click would: the option takes the focus first, then the check.
     if (auto* option = qobject_cast<RadioButton*>(candidate); option && !option->isChecked())
         option->click();
+}
+
+void Form::setSummary(const QList<QWidget*>& controls)
+{
+    m_summary.clear();
+    for (QWidget* control : controls) {
+        if (control)
+            m_summary.append(control);
+    }
+}
+
+QString Form::summary() const
+{
+    QStringList parts;
+    for (const QPointer<QWidget>& control : m_summary) {
+        if (!control || !control->isVisibleTo(this))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QString part = accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+        if (part.isEmpty())
+            continue;
+        // Each part is heard as a sentence of its own, unless it leads into the next.
+        if (!part.back().isPunct())
+            part += QLatin1Char('.');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 void Form::setDefaultButton(Button* button)

@@ -4,6 +4,7 @@
 #include "toolkit/controls/HeldWork.h"
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,13 @@ public:
     // showing). A window shown before is left as it is.
     void prepareToShow();
 
+    // The controls whose texts a screen reader reads, in this order, as the window becomes
+    // active, before the control with the focus: the window's description, made when the
+    // reader asks from those of them that are showing then. Where the program gives the
+    // window a description of its own, that is read instead.
+    void setSummary(const QList<QWidget*>& controls);
+    QString summary() const;
+
     // The window's default button: it shows the dark outline, and takes Enter, whenever no
     // other button of the window has the focus. A button with the focus shows the outline
     // and takes Enter itself. Null for none.
@@ -83,6 +91,7 @@ private:
     bool m_placed = false;
     HeldWork m_heldWork{this};
     QPointer<Button> m_defaultButton;
+    QList<QPointer<QWidget>> m_summary;
     QMetaObject::Connection m_focusFollower;
 };
 
