@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""What a screen reader says as each window of the quiz appears: Debian's Orca, on a real X
+server (Xvfb) with a window manager (openbox) and the desktop's accessibility bus, through a
+whole quiz answered from the keyboard. Orca's own debug log says what it speaks.
+
+Arguments: the program and the build's SITE_ADDRESS. Skipped (77) where Orca is not
+installed."""
+
+import os
+import pty
+import re
+import shutil
+import subprocess
+import sys
+import threading
+import time
+import tty
+import unittest
+
+from harness.xsession import XSession, missing_tools
+from keyboard_quiz import CORRECT, OPENINGS, OPTIONS, KeyboardProgram, answer_steps, score_text
+
+PROGRAM = None
+FIRST_CAPTION = None
+LATER_CAPTION = None
+# A line of the log that says what Orca speaks: the utterance quoted, then the voice it was given.
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+
+
+class SpeechLog:
+    """What Orca speaks, read from its debug log as it is written. The log is a terminal, so
+    that Orca writes it line by line and not in blocks."""
+
+    def __init__(self):
+        self.master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.path = os.ttyname(slave)
+        self.slave = slave
+        self.spoken = []
+        self.changed = threading.Condition()
+        self.cursor = 0
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            heard = []
+            for line in lines:
+                text = line.decode("utf-8", "replace").rstrip("\r")
+                said = SPOKEN.search(text)
+                if said:
+                    heard.append(said.group(1))
+            if heard:
+                with self.changed:
+                    self.spoken.extend(heard)
+                    self.changed.notify_all()
+
+    def close(self):
+        os.close(self.slave)
+        os.close(self.master)
+
+    def wait_for(self, wanted, what, seconds=30):
+        """The first utterance from the cursor on for which `wanted` holds, with the ones
+        after it as far as they have come; the cursor moves past it."""
+        deadline = time.time() + seconds
+        with self.changed:
+            while True:
+                for index in range(self.cursor, len(self.spoken)):
+                    if wanted(self.spoken[index]):
+                        self.cursor = index + 1
+                        return index
+                left = deadline - time.time()
+                if left <= 0:
+                    raise AssertionError(f"Orca never said {what}; it said:\n  " +
+                                         "\n  ".join(self.spoken[self.cursor:]))
+                self.changed.wait(left)
+
+    def following(self, index, count, seconds=30):
+        """The `count` utterances after `index`, once Orca has said them."""
+        deadline = time.time() + seconds
+        with self.changed:
+            while len(self.spoken) < index + 1 + count:
+                left = deadline - time.time()
+                if left <= 0:
+                    break
+                self.changed.wait(left)
+            self.cursor = max(self.cursor, min(len(self.spoken), index + 1 + count))
+            return self.spoken[index + 1:index + 1 + count]
+
+
+class ScreenReader(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession()
+        self.log = SpeechLog()
+        # Orca's own words (role names) in English, whatever the test's locale.
+        env = dict(self.session.env, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env.pop("LANGUAGE", None)
+        prefs = os.path.join(self.session.home, "orca")
+        os.makedirs(prefs)
+        self.orca = subprocess.Popen(["orca", "--user-prefs", prefs, "--disable", "braille", "--debug-file",
+                                      self.log.path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.program = None
+
+    def tearDown(self):
+        if self.program:
+            self.program.stop()
+        self.orca.terminate()
+        try:
+            self.orca.wait(15)
+        except subprocess.TimeoutExpired:
+            self.orca.kill()
+            self.orca.wait()
+        self.session.close()
+        self.log.close()
+
+    def assertWindowRead(self, name, reading):
+        """As the window appears Orca says its name, then `reading` (a test of what it reads
+        next), then the control with the first focus, "Выход"."""
+        index = self.log.wait_for(lambda said: said == name + " frame.", f"{name!r} as its window appeared")
+        following = self.log.following(index, 2)
+        self.assertEqual(len(following), 2, f"{name}: {following}")
+        self.assertTrue(reading(following[0]), f"{name}: then {following[0]!r}")
+        self.assertEqual(following[1], "Выход push button.", name)
+
+    def test_each_window_is_read_as_it_appears(self):
+        self.log.wait_for(lambda said: said == "Screen reader on.", "that it is on")
+        self.program = KeyboardProgram(self.session, PROGRAM, FIRST_CAPTION)
+        for number, correct in enumerate(CORRECT, start=1):
+            # The question and the score before it, as the window appears.
+            opening, score = OPENINGS[number - 1].strip(), score_text(number - 1)
+            self.assertWindowRead(f"Тиверон, вопрос {number} из 12",
+                                  lambda said: said.startswith(opening) and said.endswith(f" {score}."))
+            for key, target in answer_steps(correct, "down" if number % 2 else "up"):
+                self.program.press(key)
+                if isinstance(target, str):
+                    self.log.wait_for(lambda said: said == target + " push button.", f"{target!r} focused")
+                elif target:
+                    # The option an arrow lands on is read as chosen, with the question.
+                    option = OPTIONS[number - 1][target - 1].strip()
+                    index = self.log.wait_for(lambda said: said.rstrip(". ") == option, f"option {option!r}")
+                    state, question = self.log.following(index, 2)
+                    self.assertEqual(state, "selected radio button", option)
+                    self.assertTrue(question.startswith(opening), question)
+            self.program.window = self.program.wait_for_focused_window(LATER_CAPTION, old=self.program.window)
+        self.assertWindowRead(
+            "Тиверон, итоги", lambda said: said == "Вы набрали: 12 баллов. Поздравляем! Вы набрали максимальное "
+            "количество баллов! Вы очень хорошо знаете историю Церкви!")
+        self.program.press("Return")
+        self.assertEqual(self.program.finish(), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    site = sys.argv.pop(1)
+    FIRST_CAPTION = "  Тиверон   " + site
+    LATER_CAPTION = "  Тиверон     " + site
+    missing = missing_tools() + [tool for tool in ("orca",) if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(77)
+    unittest.main(verbosity=2)
