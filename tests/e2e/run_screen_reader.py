@@ -154,7 +154,9 @@ class ScreenReader(unittest.TestCase):
         self.assertWindowRead(
             "Тиверон, итоги", lambda said: said == "Вы набрали: 12 баллов. Поздравляем! Вы набрали максимальное "
             "количество баллов! Вы очень хорошо знаете историю Церкви!")
-        self.program.press("Return")
+        # Ended by a click: Qt hands each key to a listening screen reader and keeps a copy
+        # until it answers, which a key that ends the program never gets.
+        self.session.click(self.program.window, 189, 484)
         self.assertEqual(self.program.finish(), 0)
 
 
