@@ -398,8 +398,8 @@ class Installed(unittest.TestCase):
         # The program's texts are all Russian: the translation is whole.
         self.assertEqual([(lang.get("percentage"), lang.text) for lang in component.findall("languages/lang")],
                          [("100", "ru")])
-        # Choosing an answer needs the mouse, so the keyboard is not claimed.
-        self.assertEqual([c.text for c in component.findall("supports/control")], ["pointing"])
+        # The quiz is played with the mouse or from the keyboard alone.
+        self.assertEqual([c.text for c in component.findall("supports/control")], ["pointing", "keyboard"])
         self.assertEqual(component.findtext("project_license"), copyright_license(self.path("share/doc/tiveron/copyright")))
 
 
