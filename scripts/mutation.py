@@ -59,7 +59,7 @@ RULE_CAPS = {"compare": 28, "arith": 14, "integer": 30, "colour": 10, "drop-call
 DEFAULT_SEED = 16
 
 QUICK_TESTS = "^(unit|form1_tests|question_set_tests|results_tests|about_tests|dpi_tests|random_use_tests|" \
-              "damaged_picture_tests|accessibility_tests)$"
+              "damaged_picture_tests|accessibility_tests|keyboard_tests|window_summary_tests|question_text_tests)$"
 
 
 @dataclass
