@@ -65,7 +65,9 @@ class SpeechLog:
                     self.changed.notify_all()
 
     def close(self):
+        # With no writer left, reading the terminal fails and the reader ends.
         os.close(self.slave)
+        self.reader.join(5)
         os.close(self.master)
 
     def wait_for(self, wanted, what, seconds=30):
