@@ -17,109 +17,66 @@ look can be checked with `cmp` or `diff -r`.
 import os
 import subprocess
 import sys
-import time
 
-from harness.expectations import CORRECT, OPTION_TOPS
+from harness.driver import MESSAGE_BOX, Quiz
+from harness.expectations import CHAIN, CORRECT, RESULTS
 from harness.xsession import XSession, build_site_address, missing_tools
-
-NEXT = (612, 484)
-ABOUT = (88, 484)
 
 
 class Shooter:
-    def __init__(self, session, program, out):
-        self.session, self.out = session, out
-        self.process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-
-    def window(self, title, other_than=()):
-        def found():
-            for w in self.session.visible_windows(self.process.pid):
-                if w not in other_than and self.session.title(w) == title and self.session.frame_extents(w):
-                    return w
-            return None
-        window = self.session.wait_for(found, 15, f"window {title!r}")
-        time.sleep(0.5)  # let it paint
-        return window
-
-    def gone(self, window):
-        self.session.wait_for(lambda: window not in self.session.visible_windows(self.process.pid), 15,
-                              f"window {window} to go")
+    def __init__(self, session, program, site, out):
+        self.out = out
+        self.quiz = Quiz(session, program, site, output=subprocess.DEVNULL)
 
     def shoot(self, window, name):
-        x, y, w, h = self.session.geometry(window)
-        left, right, top, bottom = self.session.frame_extents(window)
-        crop = f"{w + left + right}x{h + top + bottom}+{x - left}+{y - top}"
         path = os.path.join(self.out, name)
-        subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", "-strip", path], env=self.session.env,
-                       check=True)
+        window.framed_pixels().save(path)
         print(path)
 
+    def message_and_about(self, first, names):
+        """The message box of "Дальше" with nothing chosen, and the About window."""
+        first.click("BitBtn3")
+        box = self.quiz.window(MESSAGE_BOX)
+        self.shoot(box, names[0])
+        box.session.key_to_focus("Return")
+        self.quiz.gone(box)
+        first.click("BitBtn2")
+        about = self.quiz.window("AboutBox")
+        self.shoot(about, names[1])
+        about.click("OKButton")
+        self.quiz.gone(about)
+
+    def answer_all(self, current, options, shoot_question=None):
+        """Answers the whole chain from `current` with `options`; returns the results window."""
+        for number, (name, option) in enumerate(zip(CHAIN, options), start=1):
+            if shoot_question:
+                shoot_question(current, number)
+            current.answer(option)
+            self.quiz.gone(current)
+            following = CHAIN[number] if number < len(CHAIN) else RESULTS
+            current = self.quiz.window(following, other_than=(current,))
+        return current
+
     def run(self):
-        first = self.window(self.session.title_of_first)
+        first = self.quiz.window(CHAIN[0])
         self.shoot(first, "question.png")
-
-        self.session.click(first, *NEXT)
-        box = self.window("Information")
-        self.shoot(box, "message.png")
-        self.session.key_to_focus("Return")
-        self.gone(box)
-
-        self.session.click(first, *ABOUT)
-        about = self.window("О программе")
-        self.shoot(about, "about.png")
-        self.session.click(about, 180, 496)  # "OK"
-        self.gone(about)
-
-        current = first
-        for question, option in enumerate(CORRECT, start=1):
-            self.session.click(current, 256, OPTION_TOPS[option - 1] + 8)
-            time.sleep(0.1)
-            self.session.click(current, *NEXT)
-            self.gone(current)
-            if question < len(CORRECT):
-                current = self.window(self.session.title_of_later, other_than=(current,))
-        results = self.window(self.session.title_of_later, other_than=(current,))
-        self.shoot(results, "results.png")
-
-    def at(self, question_window, x, y):
-        """A point given at 96 dpi, placed as the window's scaling placed it."""
-        f = self.session.geometry(question_window)[2] / 679
-        return round(x * f), round(y * f)
+        self.message_and_about(first, ("message.png", "about.png"))
+        self.shoot(self.answer_all(first, CORRECT), "results.png")
 
     def run_every(self, tag, right_answers):
         """One run that answers the first `right_answers` questions right and the rest wrong,
         shooting every window on the way; the first run also shoots the message box and About."""
-        current = self.window(self.session.title_of_first)
+        first = self.quiz.window(CHAIN[0])
         if right_answers == len(CORRECT):
-            self.shoot(current, f"{tag}-message-before.png")
-            self.session.click(current, *self.at(current, *NEXT))
-            box = self.window("Information")
-            self.shoot(box, f"{tag}-message.png")
-            self.session.key_to_focus("Return")
-            self.gone(box)
-            self.session.click(current, *self.at(current, *ABOUT))
-            about = self.window("О программе")
-            self.shoot(about, f"{tag}-about.png")
-            self.session.click(about, *self.at(current, 180, 496))
-            self.gone(about)
-        for question, option in enumerate(CORRECT, start=1):
-            self.shoot(current, f"{tag}-score{right_answers:02}-q{question:02}.png")
-            if question > right_answers:
-                option = option % 3 + 1
-            self.session.click(current, *self.at(current, 256, OPTION_TOPS[option - 1] + 8))
-            time.sleep(0.1)
-            self.session.click(current, *self.at(current, *NEXT))
-            self.gone(current)
-            if question < len(CORRECT):
-                current = self.window(self.session.title_of_later, other_than=(current,))
-        results = self.window(self.session.title_of_later, other_than=(current,))
+            self.shoot(first, f"{tag}-message-before.png")
+            self.message_and_about(first, (f"{tag}-message.png", f"{tag}-about.png"))
+        options = [c if i < right_answers else c % 3 + 1 for i, c in enumerate(CORRECT)]
+        results = self.answer_all(first, options, lambda window, number: self.shoot(
+            window, f"{tag}-score{right_answers:02}-q{number:02}.png"))
         self.shoot(results, f"{tag}-score{right_answers:02}-results.png")
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        self.quiz.stop()
 
 
 def every_window(program, out):
@@ -127,11 +84,9 @@ def every_window(program, out):
     os.makedirs(out, exist_ok=True)
     for dpi in (96, 144):
         session = XSession(1280, 1024, dpi=dpi)
-        session.title_of_first = "  Тиверон   " + site
-        session.title_of_later = "  Тиверон     " + site
         try:
             for right_answers in (12, 11, 8, 7, 3, 1, 0):
-                shooter = Shooter(session, program, out)
+                shooter = Shooter(session, program, site, out)
                 try:
                     shooter.run_every(f"{dpi}dpi", right_answers)
                 finally:
@@ -158,9 +113,7 @@ def main():
     out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "docs"))
     site = build_site_address(program)
     session = XSession(1024, 768)
-    session.title_of_first = "  Тиверон   " + site
-    session.title_of_later = "  Тиверон     " + site
-    shooter = Shooter(session, program, out)
+    shooter = Shooter(session, program, site, out)
     try:
         shooter.run()
     finally:

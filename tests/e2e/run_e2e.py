@@ -9,14 +9,15 @@ import tempfile
 import time
 import unittest
 
-from harness.expectations import CORRECT, OPTION_TOPS
-from harness.xsession import XSession, missing_tools, read_ppm
+from Xlib import Xatom
+
+from harness.driver import MESSAGE_BOX, Quiz, wait_for_file
+from harness.expectations import CHAIN, CORRECT, RESULTS, caption, places
+from harness.xsession import XSession, decoded, missing_tools
 
 PROGRAM = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 SITE = None  # the build's SITE_ADDRESS, the second argument
-FIRST_CAPTION = None
-LATER_CAPTION = None
 
 
 def centred(area, size):
@@ -41,95 +42,34 @@ def children_of(pid):
     return children
 
 
-class Program:
+class Program(Quiz):
+    """The quiz with its first window shown, and the window it shows now."""
+
     def __init__(self, session, args=(), env=None):
-        self.session = session
-        self.process = subprocess.Popen([PROGRAM, *args], env=env or session.env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
-        self.window = self.wait_for_window(FIRST_CAPTION)
+        super().__init__(session, PROGRAM, SITE, args, env)
+        self.window = self.first = super().window(CHAIN[0])
 
-    def windows(self):
-        return self.session.visible_windows(self.process.pid)
+    def next_window(self, old, name):
+        """Window `name`, the program's one window once `old` has gone, with a message box that
+        a second press opened on it dismissed."""
+        box = caption(MESSAGE_BOX, SITE)
 
-    def wait_for_window(self, caption):
-        def found():
-            for w in self.windows():
-                if self.session.title(w) == caption and self.session.frame_extents(w):
-                    return w
-            return None
-        window = self.session.wait_for(found, 15, f"window {caption!r}")
-        time.sleep(0.3)  # let it paint
-        return window
-
-    def wait_for_only_window(self, caption):
-        def only():
-            ws = self.windows()
-            return ws[0] if len(ws) == 1 and self.session.title(ws[0]) == caption else None
-        window = self.session.wait_for(only, 15, f"only window {caption!r}")
-        time.sleep(0.2)
-        return window
-
-    def finish(self, seconds=10):
-        try:
-            out, err = self.process.communicate(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            raise AssertionError("the program did not end")
-        self.out = out
-        err = err.decode()
-        # A sanitized build reports at exit; any report fails the test that ended the program.
-        if "Sanitizer" in err or "runtime error:" in err:
-            raise AssertionError("sanitizer report:\n" + err)
-        return self.process.returncode, err
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-    def click(self, x, y):
-        self.session.click(self.window, x, y)
-
-    def choose_and_next(self, option):
-        self.click(256, OPTION_TOPS[option - 1] + 8)
-        time.sleep(0.1)
-        self.click(612, 484)
-
-    def press_exit(self):
-        self.click(189, 484)
-
-    def wait_for_next_window(self, old):
-        """The one window of the program once `old` has gone, with a message box that a second
-        press opened on it dismissed."""
-        def next_window():
-            ws = self.windows()
-            if len(ws) == 1 and ws[0] != old:
-                return ws[0]
-            for w in ws:
-                if w != old and self.session.title(w) == "Information":
+        def one_new():
+            windows = self.windows()
+            for w in windows:
+                if w != int(old) and self.session.title(w) == box:
                     self.session.key(w, "Return")
-            return None
-        window = self.session.wait_for(next_window, 15, "the next window")
-        time.sleep(0.2)
-        return window
+            return len(windows) == 1 and windows[0] != int(old)
+        self.session.wait_for(one_new, 15, "the next window")
+        return self.wait_for(name, other_than=(old,))
 
-    def score_pixels(self):
-        """Pixels of the score label of the question window on screen."""
-        x, y, _, _ = self.session.geometry(self.window)
-        return self.session.grab(x + 408, y + 152, 137, 19)
+    def wait_for(self, name, other_than=()):
+        """Window `name` as the program's one window."""
+        return super().window(name, other_than=other_than, only=True)
 
-    def client_pixels(self):
-        x, y, w, h = self.session.geometry(self.window)
-        return self.session.grab(x, y, w, h)
-
-    def press_about(self):
-        self.click(88, 484)
-
-    def close_box(self, window):
-        x, y, w, _ = self.session.geometry(window)
-        left, right, top, _ = self.session.frame_extents(window)
-        # openbox puts the close box at the right end of the title bar.
-        self.session.click_screen(x + w + right - 10, y - top // 2)
+    def window_named(self, name):
+        """Window `name` beside the others."""
+        return super().window(name)
 
 
 class EndToEnd(unittest.TestCase):
@@ -148,75 +88,69 @@ class EndToEnd(unittest.TestCase):
         self.programs.append(program)
         return program
 
+    def end_by_exit(self, program):
+        """"Выход" pressed on the program's window: it ends with status 0 and says nothing."""
+        program.window.click("BitBtn1")
+        self.assertEqual(program.finish(), (0, "", ""))
+
     def assertCentredOnScreen(self, window):
         self.assertCentredIn(window, (0, 0, self.session.width, self.session.height))
 
     def assertCentredIn(self, window, area):
         ax, ay, aw, ah = area
-        x, y, w, h = self.session.geometry(window)
-        left, right, top, bottom = self.session.frame_extents(window)
+        x, y, w, h = window.geometry()
+        left, right, top, bottom = window.frame_extents()
         outer_w, outer_h = w + left + right, h + top + bottom
         self.assertEqual((x - left, y - top), (ax + centred(aw, outer_w), ay + centred(ah, outer_h)))
 
     def test_starts_with_one_centred_window_showing_the_banner(self):
         program = self.start()
-        windows = program.windows()
-        self.assertEqual(len(windows), 1)
-        self.assertEqual(self.session.title(windows[0]), FIRST_CAPTION)
-        x, y, w, h = self.session.geometry(program.window)
-        self.assertEqual((w, h), (679, 505))
+        self.assertEqual(program.windows(), [program.window.id])
+        self.assertEqual(program.window.title(), caption("Form1", SITE))
+        self.assertEqual(program.window.geometry()[2:], places("Form1")["client"][2:])
         self.assertCentredOnScreen(program.window)
-        # The banner, pixel for pixel as libjpeg decodes it, top 449 rows.
-        reference = subprocess.run(["djpeg", "-dct", "float", "-ppm", os.path.join(ASSETS, "banner.jpg")],
-                                   stdout=subprocess.PIPE, check=True).stdout
-        width, height, pixels = read_ppm(reference)
-        self.assertEqual((width, height), (177, 450))
-        banner = pixels[:177 * 449 * 3]
-        self.assertEqual(self.session.grab(x + 40, y + 8, 177, 449), banner)
+        # The banner, pixel for pixel as libjpeg decodes it, as many rows as its place shows.
+        banner = decoded(os.path.join(ASSETS, "banner.jpg"))
+        self.assertEqual(banner.size, (177, 450))
+        _, _, w, h = places("Form1")["Image1"]
+        self.assertEqual(program.window.pixels("Image1").tobytes(), banner.crop((0, 0, w, h)).tobytes())
 
     def test_main_window_carries_the_program_icon(self):
         program = self.start()
-        out = self.session.run(["xprop", "-id", str(program.window), "-f", "_NET_WM_ICON", "32c", "=$0+",
-                                "_NET_WM_ICON"])
-        self.assertIn("=", out, "no _NET_WM_ICON")
-        values = [int(v) for v in out.split("=", 1)[1].split(",")]
+        values = program.window.x_property("_NET_WM_ICON", Xatom.CARDINAL)
+        self.assertIsNotNone(values, "no _NET_WM_ICON")
+        values = list(values)
         # The icon as ImageMagick reads it from the icon file, as ARGB words.
         rgba = subprocess.run(["convert", os.path.join(ASSETS, "icon.ico"), "-depth", "8", "rgba:-"],
                               stdout=subprocess.PIPE, check=True).stdout
         expected = [a << 24 | r << 16 | g << 8 | b for r, g, b, a in zip(*[iter(rgba)] * 4)]
         self.assertEqual(values[:2], [32, 32])
         self.assertEqual(values[2:2 + 32 * 32], expected)
-        program.press_exit()
-        self.assertEqual(program.finish()[0], 0)
+        self.end_by_exit(program)
 
     def test_command_line_changes_nothing(self):
         plain = self.start()
-        geometry = self.session.geometry(plain.window)
-        x, y, w, h = geometry
-        pixels = self.session.grab(x, y, w, h)
-        plain.press_exit()
-        self.assertEqual(plain.finish()[0], 0)
+        geometry = plain.window.geometry()
+        pixels = plain.window.pixels().tobytes()
+        self.end_by_exit(plain)
         for args in (["-style", "fusion"], ["-reverse"], ["-qwindowgeometry", "200x200+0+0"]):
             with self.subTest(args=args):
                 other = self.start(*args)
-                self.assertEqual(self.session.geometry(other.window), geometry)
-                self.assertEqual(self.session.grab(x, y, w, h), pixels)
-                other.press_exit()
-                self.assertEqual(other.finish()[0], 0)
+                self.assertEqual(other.window.geometry(), geometry)
+                self.assertEqual(other.window.pixels().tobytes(), pixels)
+                self.end_by_exit(other)
 
     def test_exit_enter_and_close_box_end_with_status_0(self):
         for way in ("click on Выход", "Enter", "Space", "close box"):
             with self.subTest(way=way):
                 program = self.start()
                 if way == "click on Выход":
-                    program.press_exit()
+                    program.window.click("BitBtn1")
                 elif way == "close box":
-                    program.close_box(program.window)
+                    program.window.close_box()
                 else:
-                    self.session.key(program.window, "Return" if way == "Enter" else "space")
-                code, err = program.finish()
-                self.assertEqual(code, 0)
-                self.assertEqual(err, "")
+                    program.window.key("Return" if way == "Enter" else "space")
+                self.assertEqual(program.finish(), (0, "", ""))
 
     def title_text(self, window):
         """The near-white pixels of the title's letters in the window's title bar, cropped to
@@ -224,10 +158,9 @@ class EndToEnd(unittest.TestCase):
         x, y, w, _ = self.session.geometry(window)
         left, right, top, _ = self.session.frame_extents(window)
         start, end = x - left + top + 4, x + w + right - 3 * top - 4
-        pixels = self.session.grab(start, y - top, end - start, top)
+        pixels = self.session.image(start, y - top, end - start, top)
         width = end - start
-        mask = [[min(pixels[(row * width + col) * 3:(row * width + col) * 3 + 3]) > 230 for col in range(width)]
-                for row in range(top)]
+        mask = [[min(pixels.getpixel((col, row))) > 230 for col in range(width)] for row in range(top)]
         cols = [c for c in range(width) if any(mask[r][c] for r in range(top))]
         rows = [r for r in range(top) if any(mask[r])]
         self.assertTrue(cols, "no title to be seen")
@@ -235,28 +168,31 @@ class EndToEnd(unittest.TestCase):
 
     def test_message_box_is_modal_centred_and_shows_its_whole_title(self):
         program = self.start()
-        program.click(612, 484)  # Дальше with nothing chosen
-        box = program.wait_for_window("Information")
+        program.window.click("BitBtn3")  # Дальше with nothing chosen
+        box = program.window_named(MESSAGE_BOX)
         self.assertCentredOnScreen(box)
-        self.assertIn("_NET_WM_STATE_MODAL", self.session.run(["xprop", "-id", str(box), "_NET_WM_STATE"]))
-        transient = self.session.run(["xprop", "-id", str(box), "WM_TRANSIENT_FOR"]).split("#")[-1].strip()
-        self.assertEqual(int(transient, 16), program.window)
-        seen = self.title_text(box)
-        self.session.screenshot(os.path.join(tempfile.gettempdir(), "tiveron-message.png"))
-        self.session.key(box, "Return")
-        program.wait_for_only_window(FIRST_CAPTION)
-        program.press_exit()
-        self.assertEqual(program.finish()[0], 0)
+        self.assertIn(self.session.atom("_NET_WM_STATE_MODAL"), list(box.x_property("_NET_WM_STATE", Xatom.ATOM)))
+        self.assertEqual(list(box.x_property("WM_TRANSIENT_FOR", Xatom.WINDOW)), [program.window.id])
+        self.session.wait_for(lambda: self.session.drawn(self.session.frame_of(box.id)), 10, "the box's frame")
+        seen = self.title_text(box.id)
+        self.session.screenshot(os.path.join(tempfile.gettempdir(), f"tiveron-message-{os.getpid()}.png"))
+        box.key("Return")
+        program.wait_for(CHAIN[0])
+        self.end_by_exit(program)
 
         # The same title as the window manager draws it on a window wide enough for any title.
-        reference = subprocess.Popen(["xmessage", "-title", "Information", "-geometry", "500x80", "wide"],
+        title = caption(MESSAGE_BOX, SITE)
+        reference = subprocess.Popen(["xmessage", "-title", title, "-geometry", "500x80", "wide"],
                                      env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             def shown():
-                ws = self.session.run(["xdotool", "search", "--onlyvisible", "--name", "^Information$"]).split()
-                return int(ws[0]) if ws and self.session.frame_extents(int(ws[0])) else None
+                for w in self.session.visible_windows(reference.pid) or self.session.visible_windows():
+                    if self.session.title(w) == title and self.session.frame_extents(w) and \
+                            self.session.active_window() == w and self.session.drawn(w) and \
+                            self.session.drawn(self.session.frame_of(w)):
+                        return w
+                return None
             window = self.session.wait_for(shown, 10, "the wide window")
-            time.sleep(0.3)
             self.assertEqual(seen, self.title_text(window))
         finally:
             reference.kill()
@@ -264,44 +200,39 @@ class EndToEnd(unittest.TestCase):
 
     def run_quiz(self, program, answers):
         for number, option in enumerate(answers, start=1):
-            program.choose_and_next(option)
-            caption = LATER_CAPTION
-            program.window = program.wait_for_only_window(caption)
-            x, y, w, h = self.session.geometry(program.window)
-            self.assertEqual((w, h), (679, 505), f"after question {number}")
+            old = program.window
+            old.answer(option)
+            program.window = program.wait_for(CHAIN[number] if number < len(CHAIN) else RESULTS, other_than=(old,))
+            self.assertEqual(program.window.geometry()[2:], places("Form1")["client"][2:], f"after question {number}")
 
     def test_whole_run_to_the_results(self):
         program = self.start()
         self.run_quiz(program, CORRECT)
-        x, y, _, _ = self.session.geometry(program.window)
         # Every answer right: the clergyman's picture, the verdict for twelve points, at its
         # place, pixel for pixel as libjpeg decodes it, as many rows as its box shows.
-        reference = subprocess.run(["djpeg", "-dct", "float", "-ppm", os.path.join(ASSETS, "clergyman.jpg")],
-                                   stdout=subprocess.PIPE, check=True).stdout
-        width, _, pixels = read_ppm(reference)
-        self.assertEqual(width, 200)
-        self.assertEqual(self.session.grab(x + 352, y + 232, 200, 217), pixels[:200 * 217 * 3])
-        self.session.screenshot(os.path.join(tempfile.gettempdir(), "tiveron-results.png"))
-        program.press_exit()
-        self.assertEqual(program.finish()[0], 0)
+        picture = decoded(os.path.join(ASSETS, "clergyman.jpg"))
+        self.assertEqual(picture.width, 200)
+        x, y, _, h = places(RESULTS)["Image2"]
+        shown = program.window.pixels().crop((x, y, x + 200, y + h))
+        self.assertEqual(shown.tobytes(), picture.crop((0, 0, 200, h)).tobytes())
+        self.session.screenshot(os.path.join(tempfile.gettempdir(), f"tiveron-results-{os.getpid()}.png"))
+        self.end_by_exit(program)
 
     def run_with_next_pressed(self, program, answers, press):
-        for option in answers:
-            program.click(256, OPTION_TOPS[option - 1] + 8)
-            time.sleep(0.1)
+        for number, option in enumerate(answers, start=CHAIN.index(program.window.name) + 1):
+            program.window.choose(option)
             old = program.window
-            press(program)
-            program.window = program.wait_for_next_window(old)
+            press(old)
+            program.window = program.next_window(old, CHAIN[number] if number < len(CHAIN) else RESULTS)
 
     def test_next_double_clicked_counts_each_answer_once(self):
         # Clicks 0 ms apart: the second reaches the window the first one took away, or,
         # where that has gone already, the next window, where it is an ordinary click.
-        def single(program):
-            program.click(612, 484)
+        def single(window):
+            window.click("BitBtn3")
 
-        def double(program):
-            self.session.run(["xdotool", "mousemove", "--window", str(program.window), "612", "484",
-                              "click", "--repeat", "2", "--delay", "0", "1"])
+        def double(window):
+            window.click("BitBtn3", count=2, delay_ms=0)
 
         wrong = [c % 3 + 1 for c in CORRECT]
         mixed = [c if i % 3 else w for i, (c, w) in enumerate(zip(CORRECT, wrong))]
@@ -311,9 +242,8 @@ class EndToEnd(unittest.TestCase):
                 for press in (single, double):
                     program = self.start()
                     self.run_with_next_pressed(program, answers, press)
-                    results.append(program.client_pixels())
-                    program.press_exit()
-                    self.assertEqual(program.finish()[0], 0)
+                    results.append(program.window.pixels().tobytes())
+                    self.end_by_exit(program)
                 # The same score, verdict and picture as a run with single clicks.
                 self.assertEqual(results[1], results[0])
 
@@ -321,66 +251,61 @@ class EndToEnd(unittest.TestCase):
         scores = []
         for clicks in (1, 2):
             program = self.start()
-            program.click(256, OPTION_TOPS[0] + 8)
-            time.sleep(0.2)
+            program.window.choose(1)
             old = program.window
             os.kill(program.process.pid, signal.SIGSTOP)
             try:
-                self.session.run(["xdotool", "mousemove", "--window", str(old), "612", "484",
-                                  "click", "--repeat", str(clicks), "--delay", "150", "1"])
+                old.click("BitBtn3", count=clicks, delay_ms=150)
             finally:
                 os.kill(program.process.pid, signal.SIGCONT)
-            program.window = program.wait_for_next_window(old)
-            time.sleep(0.3)
+            program.window = program.next_window(old, CHAIN[1])
+            self.session.quiet(0.3)  # a second window would show itself by now
             self.assertEqual(len(program.windows()), 1)
             # Question 2 wrong: question 3 shows the score that question 1 left.
-            self.run_with_next_pressed(program, [2], lambda p: p.click(612, 484))
-            scores.append(program.score_pixels())
-            program.press_exit()
-            self.assertEqual(program.finish()[0], 0)
+            self.run_with_next_pressed(program, [2], lambda window: window.click("BitBtn3"))
+            scores.append(program.window.pixels("Label7").tobytes())
+            self.end_by_exit(program)
         self.assertEqual(scores[1], scores[0])  # "1 балл" both times
 
     def test_click_right_of_a_short_option_chooses_it(self):
         program = self.start()
-        program.click(330, 248)  # right of "Ориген", inside its row
-        time.sleep(0.2)
+        # Right of "Ориген", inside its row.
+        program.window.choose(1, at=(82, 8))
         old = program.window
-        program.click(612, 484)
-        def next_window():
-            ws = program.windows()
-            return ws[0] if len(ws) == 1 and ws[0] != old else None
-        program.window = self.session.wait_for(next_window, 10, "question 2 without a message")
-        self.assertEqual(self.session.title(program.window), LATER_CAPTION)
-        program.press_exit()
-        self.assertEqual(program.finish()[0], 0)
+        old.click("BitBtn3")
+        # The next question, with no message in between.
+        program.window = program.wait_for(CHAIN[1], other_than=(old,))
+        self.end_by_exit(program)
 
     def hold_key(self, name, seconds=1.0):
         # Auto-repeat from the X server itself, about 30 repeats a second after 200 ms.
         self.session.run(["xset", "r", "on"])
         self.session.run(["xset", "r", "rate", "200", "30"])
         self.session.run(["xdotool", "keydown", name])
-        time.sleep(seconds)
+        self.session.quiet(seconds)  # the key held down for this long
         self.session.run(["xdotool", "keyup", name])
-        time.sleep(0.5)
+
+    def focus_next(self, window):
+        """Tab pressed, and the focus drawn where it moved."""
+        since = time.monotonic()
+        self.session.key_to_focus("Tab")
+        self.session.wait_for(lambda: self.session.drawn_since(window.id, since), 10, "the focus to move")
 
     def test_held_enter_or_space_on_next_answers_once(self):
         for name in ("Return", "space"):
             with self.subTest(name):
                 program = self.start()
-                program.click(256, OPTION_TOPS[0] + 8)
-                time.sleep(0.2)
-                self.session.key_to_focus("Tab")  # from the checked option to "Дальше"
-                time.sleep(0.2)
+                program.window.choose(1)
+                self.focus_next(program.window)  # from the checked option to "Дальше"
                 old = program.window
                 self.hold_key(name)
+                new = program.wait_for(CHAIN[1], other_than=(old,))
+                self.session.quiet(0.5)  # time for the last repeats to reach the new window
                 self.assertIsNone(program.process.poll(), "the held key pressed Выход")
-                windows = program.windows()
-                self.assertEqual(len(windows), 1)
-                self.assertNotEqual(windows[0], old)
-                self.assertEqual(self.session.title(windows[0]), LATER_CAPTION)
+                self.assertEqual(program.windows(), [new.id])
                 # A new press on the window that has just appeared presses "Выход".
-                self.session.key(windows[0], name)
-                self.assertEqual(program.finish(), (0, ""))
+                new.key(name)
+                self.assertEqual(program.finish(), (0, "", ""))
 
     def fake_browser(self):
         """An environment whose desktop opens http addresses with a script that notes each one."""
@@ -397,62 +322,49 @@ class EndToEnd(unittest.TestCase):
     def test_held_enter_on_about_opens_it_once(self):
         env, opened = self.fake_browser()
         program = self.start(env=env)
-        self.session.key_to_focus("Tab")  # from "Выход" to "О программе"
-        time.sleep(0.2)
+        self.focus_next(program.window)  # from "Выход" to "О программе"
         self.hold_key("Return")
-        about = program.wait_for_window("О программе")
+        about = program.window_named("AboutBox")
         self.assertEqual(len(program.windows()), 2)
-        time.sleep(0.5)
+        self.session.quiet(0.5)  # time for a repeat to press the link button
         self.assertEqual(opened(), [])
         # A new press presses the link button, which has the focus.
-        self.session.key(about, "Return")
+        about.key("Return")
         self.assertEqual(self.session.wait_for(opened, 10, "the browser"), [SITE])
-        program.wait_for_only_window(FIRST_CAPTION)
-        program.press_exit()
-        self.assertEqual(program.finish(), (0, ""))
+        program.wait_for(CHAIN[0])
+        self.end_by_exit(program)
 
     def test_double_click_on_the_link_opens_the_site_once(self):
         env, opened = self.fake_browser()
         program = self.start(env=env)
-        program.press_about()
-        about = program.wait_for_window("О программе")
-        self.session.run(["xdotool", "mousemove", "--window", str(about), "172", "449",
-                          "click", "--repeat", "2", "--delay", "0", "1"])
+        program.window.click("BitBtn2")
+        about = program.window_named("AboutBox")
+        about.click("BitBtn1", count=2, delay_ms=0)
         self.assertEqual(self.session.wait_for(opened, 10, "the browser"), [SITE])
-        program.wait_for_only_window(FIRST_CAPTION)
-        time.sleep(1.0)  # time for a second opener to start
+        program.wait_for(CHAIN[0])
+        self.session.quiet(1.0)  # time for a second opener to start
         self.assertEqual(opened(), [SITE])
-        program.press_exit()
-        self.assertEqual(program.finish(), (0, ""))
+        self.end_by_exit(program)
 
     def test_close_box_on_later_windows_ends_with_status_0(self):
         for answers in ([1, 2], CORRECT):
             with self.subTest(questions=len(answers)):
                 program = self.start()
                 self.run_quiz(program, answers)
-                program.close_box(program.window)
+                program.window.close_box()
                 self.assertEqual(program.finish()[0], 0)
 
     def test_about_link_hands_the_site_to_the_browser(self):
         received = os.path.join(self.session.home, "received")
         browser = self.session.install_browser(f"printf '%s' \"$1\" > {received}\n")
-        env = dict(self.session.env, BROWSER=browser)
-
-        program = self.start(env=env)
-        program.press_about()
-        about = program.wait_for_window("О программе")
+        program = self.start(env=dict(self.session.env, BROWSER=browser))
+        program.window.click("BitBtn2")
+        about = program.window_named("AboutBox")
         self.assertCentredOnScreen(about)
-        self.session.key(about, "Return")  # the link button has the focus
-        def browser_got():
-            if os.path.exists(received):
-                with open(received) as f:
-                    return f.read()
-            return None
-        self.assertEqual(self.session.wait_for(browser_got, 10, "the browser"), SITE)
-        program.wait_for_only_window(FIRST_CAPTION)
-        program.press_exit()
-        code, err = program.finish()
-        self.assertEqual((code, err), (0, ""))
+        about.key("Return")  # the link button has the focus
+        self.assertEqual(wait_for_file(self.session, received, what="the browser"), SITE)
+        program.wait_for(CHAIN[0])
+        self.end_by_exit(program)
 
     def test_program_finds_the_sessions_own_bus_and_leaves_nothing_behind(self):
         # Without a session bus, libdbus starts one for the display through dbus-launch, whose
@@ -470,8 +382,7 @@ class EndToEnd(unittest.TestCase):
             environ = dict(item.split(b"=", 1) for item in f.read().split(b"\0") if b"=" in item)
         self.assertEqual(environ.get(b"DBUS_SESSION_BUS_ADDRESS", b"").decode(),
                          self.session.env["DBUS_SESSION_BUS_ADDRESS"])
-        program.press_exit()
-        self.assertEqual(program.finish(), (0, ""))
+        self.end_by_exit(program)
         self.assertFalse(os.path.exists(ran), "the program asked dbus-launch for a session bus")
         session, self.session = self.session, None
         session.close()  # fails if anything is left running
@@ -483,10 +394,10 @@ class EndToEnd(unittest.TestCase):
         self.session = XSession(width=2304, height=1024, monitors=[(0, 0, 1280, 1024), (1280, 0, 1024, 768)])
         program = self.start()
         self.assertCentredIn(program.window, (0, 0, 2304, 1024))
-        program.press_about()
-        about = program.wait_for_window("О программе")
+        program.window.click("BitBtn2")
+        about = program.window_named("AboutBox")
         self.assertCentredIn(about, (0, 0, 1280, 1024))
-        program.press_exit()
+        program.window.click("BitBtn1")
         self.assertEqual(program.finish()[0], 0)
 
     def test_no_display_is_one_line_and_status_1(self):
@@ -520,24 +431,20 @@ class EndToEnd(unittest.TestCase):
         for what, path in (("no opener", empty), ("failing opener", failing)):
             with self.subTest(what):
                 program = self.start(env=dict(self.session.env, PATH=path))
-                program.press_about()
-                about = program.wait_for_window("О программе")
-                self.session.key(about, "Return")  # the link button has the focus
-                program.wait_for_only_window(FIRST_CAPTION)
+                program.window.click("BitBtn2")
+                about = program.window_named("AboutBox")
+                about.key("Return")  # the link button has the focus
+                program.wait_for(CHAIN[0])
                 if path == failing:
                     self.session.wait_for(lambda: os.path.exists(asked), 10, "the opener")
-                time.sleep(0.5)  # time for a failing opener to end and be reaped
-                self.assertEqual(children_of(program.process.pid), [])
-                program.press_exit()
-                self.assertEqual(program.finish(), (0, ""))
-                self.assertEqual(program.out, b"")  # the opener's output is not the program's
+                # The failing opener ends and is reaped; nothing is left, not even a zombie.
+                self.session.wait_for(lambda: children_of(program.process.pid) == [], 10, "the opener to be reaped")
+                self.end_by_exit(program)  # the opener's output is not the program's
 
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     SITE = sys.argv.pop(1)
-    FIRST_CAPTION = "  Тиверон   " + SITE
-    LATER_CAPTION = "  Тиверон     " + SITE
     missing = missing_tools()
     if missing:
         print("skipped: missing " + ", ".join(missing))

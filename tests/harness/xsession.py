@@ -1,15 +1,34 @@
-"""A private X server with a window manager, and small helpers to look at and drive windows."""
+"""A private X server with a window manager and a session bus, and small helpers to look at
+and drive its windows: X properties, events and pixels are read over an X connection of its
+own (python3-xlib), pixels handed on as images (python3-pil)."""
 
+import io
 import os
+import select
 import shutil
 import signal
 import subprocess
 import tempfile
 import time
 
+try:
+    from PIL import Image
+    from Xlib import X, Xatom, display, error as xerror
+    from Xlib.ext import damage
+except ImportError:  # named by missing_tools()
+    Image = X = None
+
+MODULES = {"python3-xlib": "Xlib", "python3-pil": "PIL"}
+
 
 def missing_tools():
-    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session") if shutil.which(t) is None]
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session") if shutil.which(t) is None]
+    for package, module in MODULES.items():
+        try:
+            __import__(module)
+        except ImportError:
+            missing.append(package)
+    return missing
 
 
 def build_site_address(path):
@@ -29,17 +48,24 @@ def build_site_address(path):
         folder = parent
 
 
+def decoded(path):
+    """The picture as libjpeg decodes it with the floating-point inverse DCT, as an RGB image."""
+    out = subprocess.run(["djpeg", "-dct", "float", "-ppm", path], stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(out)).convert("RGB")
+
+
 def read_ppm(data):
-    """Width, height and RGB bytes of a binary PPM (P6) image."""
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
+    """Width, height and RGB bytes of a PPM image."""
+    image = Image.open(io.BytesIO(data)).convert("RGB")
+    return image.width, image.height, image.tobytes()
+
+
+class _Watched:
+    """What the events have said of one top-level window: the box its drawing has covered since
+    it was last mapped, the size of the window, and when it was last drawn into."""
+
+    def __init__(self):
+        self.box, self.size, self.last_drawn = None, (0, 0), None
 
 
 class XSession:
@@ -61,6 +87,7 @@ class XSession:
             number += chunk
         os.close(read_fd)
         self.display = ":" + number.decode().strip()
+        self._connect()
         self.home = tempfile.mkdtemp(prefix="tiveron-home-")
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"))
@@ -91,6 +118,10 @@ class XSession:
         return bus, address
 
     def close(self):
+        try:
+            self.x.close()
+        except Exception:  # noqa: BLE001 - the server may be gone already, as some tests make it
+            pass
         for process in (self.wm, self.xvfb):
             process.terminate()
             try:
@@ -135,60 +166,198 @@ class XSession:
         return found
 
     def wait_for_leftovers_to_end(self, seconds):
-        deadline = time.time() + seconds
+        deadline = time.monotonic() + seconds
         while True:
             leftovers = self.leftovers()
-            if not leftovers or time.time() > deadline:
+            if not leftovers or time.monotonic() > deadline:
                 return leftovers
             time.sleep(0.05)
 
     def _root_has(self, atom):
-        out = self.run(["xprop", "-root", atom])
-        return "not found" not in out and "no such atom" not in out
+        return self.property(self.root, atom) is not None
 
     def run(self, args, check=False):
         return subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                               check=check).stdout
 
-    @staticmethod
-    def wait_for(condition, seconds, what):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
+    def wait_for(self, condition, seconds, what):
+        """The first true value of `condition`, tried again after every batch of X events that
+        arrives and at least every 50 ms, until `seconds` have passed."""
+        deadline = time.monotonic() + seconds
+        while True:
             value = condition()
             if value:
                 return value
-            time.sleep(0.05)
-        raise AssertionError(f"timed out waiting for {what}")
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError(f"timed out waiting for {what}")
+            self.pump(min(left, 0.05))
+
+    # The X connection
+
+    def _connect(self):
+        self.x = display.Display(self.display)
+        # Requests on windows that are gone by the time the server reads them fail quietly;
+        # whatever asked learns it from the next reply.
+        self.x.set_error_handler(lambda error, request: None)
+        self.root = self.x.screen().root
+        self.x.damage_query_version()
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
+        self._watched = {}
+        self._damage_event = self.x.extension_event.DamageNotify
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def property(self, window, name, kind=X.AnyPropertyType):
+        """The value of a window's property (a window id or the window), or None."""
+        try:
+            window = self.x.create_resource_object("window", window) if isinstance(window, int) else window
+            found = window.get_full_property(self.atom(name), kind)
+        except xerror.XError:
+            return None
+        return None if found is None else found.value
+
+    def pump(self, seconds):
+        """Reads the X events that arrive within `seconds` (or are there already) and notes what
+        they say of the windows watched."""
+        if not self.x.pending_events():
+            select.select([self.x.fileno()], [], [], seconds)
+        while self.x.pending_events():
+            self._note(self.x.next_event())
+
+    def _note(self, event):
+        now = time.monotonic()
+        if event.type == X.CreateNotify and event.parent == self.root:
+            self._watch(event.window)
+        elif event.type == self._damage_event:
+            watched = self._watched.get(event.drawable.id)
+            if watched is not None:
+                a = event.area
+                box = watched.box or (a.x, a.y, a.x + a.width, a.y + a.height)
+                watched.box = (min(box[0], a.x), min(box[1], a.y), max(box[2], a.x + a.width),
+                               max(box[3], a.y + a.height))
+                watched.size = (event.drawable_geometry.width, event.drawable_geometry.height)
+                watched.last_drawn = now
+        elif event.type == X.MapNotify and event.window.id in self._watched:
+            watched = self._watched[event.window.id]
+            watched.box, watched.last_drawn = None, now
+        elif event.type == X.DestroyNotify:
+            self._watched.pop(event.window.id, None)
+
+    def _watch(self, window):
+        """Notes from now on when `window`, a new top-level window, is mapped and drawn into."""
+        watched = _Watched()
+        self._watched[window.id] = watched
+        window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
+        window.damage_create(damage.DamageReportRawRectangles)
+        try:
+            viewable = window.get_attributes().map_state == X.IsViewable
+        except xerror.XError:
+            self._watched.pop(window.id, None)
+            return
+        if viewable:
+            # Shown and perhaps drawn before this saw it come: asked to show its content again.
+            window.clear_area(exposures=True)
+
+    def drawn(self, window, settle=0.15):
+        """Whether the program has drawn the whole of `window` since it was mapped, and then
+        nothing for `settle` seconds."""
+        watched = self._watched.get(window)
+        if watched is None or watched.box is None or watched.last_drawn is None:
+            return False
+        return watched.box[:2] <= (0, 0) and watched.box[2:] >= watched.size and \
+            time.monotonic() - watched.last_drawn >= settle
+
+    def last_drawn(self, window):
+        """When the program last drew into `window` (time.monotonic()), or 0."""
+        watched = self._watched.get(window)
+        return watched.last_drawn if watched is not None and watched.last_drawn is not None else 0
+
+    def drawn_since(self, window, moment):
+        """Whether the program has drawn into `window` after `moment` (time.monotonic())."""
+        watched = self._watched.get(window)
+        return watched is not None and watched.last_drawn is not None and watched.last_drawn > moment
+
+    def quiet(self, seconds, deadline=15):
+        """Waits until no window has been drawn into for `seconds`: for checks that something
+        does not happen, which no event can show, a window of time in which it would be seen."""
+        def still():
+            drawn = [w.last_drawn for w in self._watched.values() if w.last_drawn is not None]
+            return time.monotonic() - max(drawn, default=0) >= seconds
+        start = time.monotonic()
+        self.wait_for(lambda: still() and time.monotonic() - start >= seconds, deadline, "the screen to settle")
+
+    def frame_of(self, window):
+        """The top-level window that holds `window`: the frame the window manager put it in."""
+        window = self.x.create_resource_object("window", window)
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return window.id
+            window = parent
+
+    def active_window(self):
+        """The window the window manager names active, or None."""
+        value = self.property(self.root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
+        return value[0] if value is not None and len(value) else None
 
     # Windows
 
+    def _tree(self, window):
+        try:
+            children = window.query_tree().children
+        except xerror.XError:
+            return
+        for child in children:
+            yield child
+            yield from self._tree(child)
+
     def visible_windows(self, pid=None):
-        args = ["xdotool", "search", "--onlyvisible"] + (["--pid", str(pid)] if pid else ["--name", "."])
-        return [int(w) for w in self.run(args).split()]
+        """The viewable windows of the process `pid` (by their _NET_WM_PID), or with a name."""
+        found = []
+        for window in self._tree(self.root):
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+            except xerror.XError:
+                continue
+            if pid is not None:
+                owner = self.property(window, "_NET_WM_PID", Xatom.CARDINAL)
+                if owner is not None and len(owner) and owner[0] == pid:
+                    found.append(window.id)
+            elif self.title(window.id):
+                found.append(window.id)
+        return found
 
     def title(self, window):
-        return self.run(["xdotool", "getwindowname", str(window)]).rstrip("\n")
+        for name, kind in (("_NET_WM_NAME", self.atom("UTF8_STRING")), ("WM_NAME", X.AnyPropertyType)):
+            value = self.property(window, name, kind)
+            if value is not None:
+                return value.decode("utf-8", "replace") if isinstance(value, bytes) else value
+        return ""
 
     def geometry(self, window):
         """Client area position and size on the screen."""
-        out = self.run(["xwininfo", "-id", str(window)])
-        values = {}
-        for line in out.splitlines():
-            if ":" in line:
-                key, _, value = line.strip().partition(":")
-                values[key] = value.strip()
-        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]), int(values["Width"]),
-                int(values["Height"]))
+        window = self.x.create_resource_object("window", window)
+        size = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return -origin.x, -origin.y, size.width, size.height
 
     def frame_extents(self, window):
-        out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
-        if "=" not in out:
-            return None
-        left, right, top, bottom = (int(v) for v in out.split("=", 1)[1].split(","))
-        return left, right, top, bottom
+        value = self.property(window, "_NET_FRAME_EXTENTS", Xatom.CARDINAL)
+        return tuple(value) if value is not None and len(value) == 4 else None
 
     def wm_class(self, window):
-        return self.run(["xprop", "-id", str(window), "WM_CLASS"])
+        """WM_CLASS as xprop shows it: WM_CLASS(STRING) = "instance", "class"."""
+        value = self.property(window, "WM_CLASS", Xatom.STRING)
+        if value is None:
+            return "WM_CLASS:  not found.\n"
+        parts = value.decode("latin-1").rstrip("\0").split("\0")
+        return "WM_CLASS(STRING) = " + ", ".join(f'"{p}"' for p in parts) + "\n"
+
+    def depth(self, window):
+        return self.x.create_resource_object("window", window).get_geometry().depth
 
     def click(self, window, x, y):
         self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1"])
@@ -207,15 +376,21 @@ class XSession:
 
     # Pixels
 
+    def image(self, x, y, w, h, window=None):
+        """A rectangle of the screen, or of `window` in its own coordinates, as an RGB image."""
+        drawable = self.root if window is None else self.x.create_resource_object("window", window)
+        depth = drawable.get_geometry().depth
+        if depth not in (24, 32):
+            raise AssertionError(f"pixels of depth {depth} are not read here")
+        reply = drawable.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", (w, h), reply.data, "raw", "BGRX")
+
     def grab(self, x, y, w, h):
         """RGB bytes of a screen rectangle, row by row."""
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
-        width, _, pixels = read_ppm(data)
-        return b"".join(pixels[((y + row) * width + x) * 3:((y + row) * width + x + w) * 3] for row in range(h))
+        return self.image(x, y, w, h).tobytes()
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        self.image(0, 0, self.width, self.height).save(path)
 
     # The desktop
 

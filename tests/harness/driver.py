@@ -1,0 +1,193 @@
+"""The built program driven on a session's X server, for the tests and the screenshot tool.
+
+The program is started in an XSession; its windows are found by their names in the tests'
+table (Form1, Form3 to Form13, Form15, AboutBox, MessageBox) through the captions the table
+gives them; controls are clicked by their names and places in the table, scaled as the window
+is; and every step waits for the X events that show it done (a window mapped with its
+caption, framed, made active, drawn and settled; a window gone; a choice drawn) instead of
+sleeping for a fixed time."""
+
+import os
+import subprocess
+import time
+
+from harness import expectations
+
+# The tests' name of the message box, which has no layout in the table.
+MESSAGE_BOX = "MessageBox"
+# How long a window shown must go without drawing to count as settled, in seconds.
+SETTLE = 0.15
+
+
+class ProgramEnded(AssertionError):
+    pass
+
+
+class Quiz:
+    """The program started in `session`, built for `site`."""
+
+    def __init__(self, session, program, site, args=(), env=None, output=subprocess.PIPE):
+        self.session, self.site = session, site
+        self.process = subprocess.Popen([program, *args], env=env or session.env, stdout=output, stderr=output)
+        self.out = None
+
+    def windows(self):
+        """The ids of the program's windows on the screen."""
+        return self.session.visible_windows(self.process.pid)
+
+    def window(self, name, other_than=(), only=False, framed=True, seconds=15):
+        """The program's window `name`, once it is on the screen with its caption (with `only`,
+        as the program's one window), framed by the window manager and made the active window
+        (unless `framed` is false, for sessions whose window manager is gone or silent), and
+        drawn whole and then settled."""
+        caption = expectations.caption(name, self.site)
+        other_than = {int(w) for w in other_than}
+        ready_since = {}
+
+        def shown():
+            if self.process.poll() is not None:
+                raise ProgramEnded(f"the program ended with {self.process.returncode} before {name} came")
+            windows = self.windows()
+            if only and len(windows) != 1:
+                return None
+            for w in windows:
+                if w in other_than or self.session.title(w) != caption:
+                    continue
+                if framed and not (self.session.frame_extents(w) and self.session.active_window() == w):
+                    continue
+                if not self.session.drawn(w, settle=0):
+                    continue
+                # Settled: nothing drawn for a while since it was drawn whole and became
+                # active, time for the program to draw what the activation changes.
+                since = max(ready_since.setdefault(w, time.monotonic()), self.session.last_drawn(w))
+                if time.monotonic() - since >= SETTLE:
+                    return Window(self, name, w)
+            return None
+        return self.session.wait_for(shown, seconds, f"window {name} ({caption!r})")
+
+    def gone(self, window, seconds=15):
+        self.session.wait_for(lambda: int(window) not in self.windows(), seconds, f"window {int(window)} to go")
+
+    def finish(self, seconds=10):
+        """The exit status, output and error output once the program has ended by itself. A
+        sanitized build reports at exit; any report fails the test that ended the program."""
+        try:
+            out, err = self.process.communicate(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.communicate()
+            raise AssertionError("the program did not end")
+        out, err = (out or b"").decode(), (err or b"").decode()
+        if "Sanitizer" in err or "runtime error:" in err:
+            raise AssertionError("sanitizer report:\n" + err)
+        self.out = out
+        return self.process.returncode, out, err
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.communicate()
+
+
+class Window:
+    """One window of the program on the screen, `name` as the tests' table names it."""
+
+    def __init__(self, quiz, name, window):
+        self.quiz, self.session, self.name, self.id = quiz, quiz.session, name, window
+
+    def __int__(self):
+        return self.id
+
+    def __eq__(self, other):
+        return int(self) == int(other)
+
+    def __hash__(self):
+        return self.id
+
+    def __repr__(self):
+        return f"{self.name} ({self.id:#x})"
+
+    def geometry(self):
+        """The client area's place and size on the screen."""
+        return self.session.geometry(self.id)
+
+    def frame_extents(self):
+        return self.session.frame_extents(self.id)
+
+    def title(self):
+        return self.session.title(self.id)
+
+    def x_property(self, name, *kind):
+        return self.session.property(self.id, name, *kind)
+
+    @property
+    def factor(self):
+        """The window's scale: its client width over the table's."""
+        if self.name == MESSAGE_BOX:
+            return 1.0
+        return self.geometry()[2] / expectations.places(self.name)["client"][2]
+
+    def place(self, control):
+        """The place of `control` in the client area, scaled as the window is."""
+        return expectations.places(self.name, self.factor)[control]
+
+    def point(self, control, at=None):
+        """A point of `control` in the client area: its centre, or `at`, a point given at 96 dpi
+        from its top-left corner."""
+        x, y, w, h = self.place(control)
+        if at is None:
+            return x + w // 2, y + h // 2
+        f = self.factor
+        return x + expectations.scaled(at[0], f), y + expectations.scaled(at[1], f)
+
+    def click(self, control, at=None, count=1, delay_ms=0):
+        x, y = self.point(control, at)
+        repeat = ["--repeat", str(count), "--delay", str(delay_ms)] if count > 1 else []
+        self.session.run(["xdotool", "mousemove", "--window", str(self.id), str(x), str(y), "click", *repeat, "1"])
+
+    def choose(self, option, at=(8, 8)):
+        """Clicks option 1 to 3 (by default on its round mark) and waits for it to be drawn."""
+        since = time.monotonic()
+        self.click(f"RadioButton{option}", at)
+        self.session.wait_for(lambda: self.session.drawn_since(self.id, since), 10, f"option {option} drawn")
+
+    def answer(self, option):
+        """Chooses `option` and presses "Дальше"."""
+        self.choose(option)
+        self.click("BitBtn3")
+
+    def key(self, name):
+        self.session.key(self.id, name)
+
+    def close_box(self):
+        x, y, w, _ = self.geometry()
+        left, right, top, _ = self.frame_extents()
+        # openbox puts the close box at the right end of the title bar.
+        self.session.click_screen(x + w + right - 10, y - top // 2)
+
+    def pixels(self, control=None):
+        """The client area, or the place of `control` in it, as an RGB image from the screen."""
+        gx, gy, gw, gh = self.geometry()
+        x, y, w, h = (0, 0, gw, gh) if control is None else self.place(control)
+        return self.session.image(gx + x, gy + y, w, h)
+
+    def own_pixels(self):
+        """The client area read from the window itself, in its own visual."""
+        _, _, w, h = self.geometry()
+        return self.session.image(0, 0, w, h, window=self.id)
+
+    def framed_pixels(self):
+        """The window with its frame, as an RGB image from the screen."""
+        x, y, w, h = self.geometry()
+        left, right, top, bottom = self.frame_extents()
+        return self.session.image(x - left, y - top, w + left + right, h + top + bottom)
+
+
+def wait_for_file(session, path, seconds=10, what=None):
+    """The text of the file at `path` once it exists and is not empty."""
+    def text():
+        if os.path.exists(path) and os.path.getsize(path) > 0:
+            with open(path, encoding="utf-8") as f:
+                return f.read()
+        return None
+    return session.wait_for(text, seconds, what or path)
