@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The built program on a real X server (Xvfb) with a real window manager (openbox)."""
 
+import argparse
 import os
 import signal
 import subprocess
@@ -442,11 +443,25 @@ class EndToEnd(unittest.TestCase):
                 self.end_by_exit(program)  # the opener's output is not the program's
 
 
-if __name__ == "__main__":
-    PROGRAM = sys.argv.pop(1)
-    SITE = sys.argv.pop(1)
+def main():
+    global PROGRAM, SITE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("site")
+    parser.add_argument("--shard", default="0/1", help="K/N: only every N-th test, from the K-th (0 to N-1)")
+    args, rest = parser.parse_known_args()
+    PROGRAM, SITE = args.program, args.site
     missing = missing_tools()
     if missing:
         print("skipped: missing " + ", ".join(missing))
         sys.exit(77)
-    unittest.main(verbosity=2)
+    shard, shards = (int(v) for v in args.shard.split("/"))
+    names = unittest.TestLoader().getTestCaseNames(EndToEnd)
+    if rest:
+        unittest.main(argv=[sys.argv[0], "-v", *rest])
+    suite = unittest.TestSuite(EndToEnd(name) for name in names[shard::shards])
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()

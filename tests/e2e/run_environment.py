@@ -9,16 +9,13 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-from harness.xsession import XSession, missing_tools, read_ppm
+from harness.driver import Quiz, wait_for_file
+from harness.expectations import CHAIN, places
+from harness.xsession import XSession, missing_tools
 
 ARGS = None
-
-
-def caption():
-    return "  Тиверон   " + ARGS.site
 
 
 def ip_socket_count(pid):
@@ -42,42 +39,9 @@ def ip_socket_count(pid):
     return found
 
 
-class Run:
-    """The program started in a session, its window found by caption."""
-
-    def __init__(self, session, env=None):
-        self.session = session
-        self.process = subprocess.Popen([ARGS.program], env=env or session.env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
-
-    def wait_for_window(self, title=None, seconds=15):
-        title = title or caption()
-
-        def found():
-            if self.process.poll() is not None:
-                raise AssertionError(f"the program ended with {self.process.returncode}: "
-                                     f"{self.process.stderr.read().decode()!r}")
-            for w in self.session.visible_windows(self.process.pid):
-                if self.session.title(w) == title:
-                    return w
-            return None
-        window = self.session.wait_for(found, seconds, f"window {title!r}")
-        time.sleep(0.3)
-        return window
-
-    def finish(self, seconds=10):
-        try:
-            out, err = self.process.communicate(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.communicate()
-            raise AssertionError("the program did not end")
-        return self.process.returncode, out.decode(), err.decode()
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.communicate()
+def Run(session, env=None):
+    """The program started in a session."""
+    return Quiz(session, ARGS.program, ARGS.site, env=env)
 
 
 class Case(unittest.TestCase):
@@ -134,27 +98,27 @@ class QtVariables(Case):
                     os.remove(mark)
                 env = dict(env, TIVERON_TEST_PLUGIN_MARK=mark)
                 run = self.start(session, env)
-                window = run.wait_for_window(seconds=10)
+                window = run.window(CHAIN[0], seconds=10)
                 self.assertEqual(ip_socket_count(run.process.pid), 0, "the program has a network socket")
                 self.assertFalse(os.path.exists(mark), "a plug-in was loaded from the environment's path")
-                session.click(window, 189, 484)  # "Выход"
+                window.click("BitBtn1")  # "Выход"
                 self.assertEqual(run.finish(), (0, "", ""))
 
     def test_opener_gets_the_environment_the_program_was_started_with(self):
         session = self.session()
         received = os.path.join(session.home, "browser-environment")
-        browser = session.install_browser(f"exec env -0 > {received}\n")
+        # Written aside and moved into place, so that the file is whole once it is there.
+        browser = session.install_browser(f"env -0 > {received}.part && mv {received}.part {received}\n")
         launch = dict(session.env, BROWSER=browser, QT_SCALE_FACTOR="1.5", QT_STYLE_OVERRIDE="fusion",
                       QT_QPA_PLATFORMTHEME="gtk3", QT_FONT_DPI="120",
                       DESKTOP_STARTUP_ID="tiveron-test_TIME1", XDG_ACTIVATION_TOKEN="tiveron-test-token")
 
         run = self.start(session, launch)
-        run.wait_for_window()
-        session.click(run.wait_for_window(), 88, 484)  # "О программе"
-        about = run.wait_for_window("О программе")
-        session.key(about, "Return")  # the link button has the focus
-        session.wait_for(lambda: os.path.exists(received) and os.path.getsize(received) > 0, 10, "the browser")
-        time.sleep(0.2)
+        window = run.window(CHAIN[0])
+        window.click("BitBtn2")  # "О программе"
+        about = run.window("AboutBox")
+        about.key("Return")  # the link button has the focus
+        wait_for_file(session, received, what="the browser")
         with open(received, "rb") as f:
             entries = [e.decode() for e in f.read().split(b"\0") if e]
         seen = dict(e.split("=", 1) for e in entries)
@@ -167,7 +131,7 @@ class QtVariables(Case):
         self.assertNotIn("XDG_ACTIVATION_TOKEN", seen)
         for name in ("QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORM"):
             self.assertNotIn(name, seen)
-        session.click(run.wait_for_window(), 189, 484)
+        window.click("BitBtn1")
         self.assertEqual(run.finish(), (0, "", ""))
 
 
@@ -190,23 +154,21 @@ class WindowManagers(Case):
         # Killed outright, it leaves its root properties behind, naming a window that is gone.
         session.wm.kill()
         session.wm.wait()
-        time.sleep(0.2)
 
     def walk(self, session, steps):
-        """Starts the program, answers `steps` questions, opens and closes About, ends it."""
+        """Starts the program, answers `steps` questions, opens and closes About, ends it. The
+        window manager may be gone or silent: windows are waited for unframed."""
         run = self.start(session)
-        window = run.wait_for_window()
-        later = "  Тиверон     " + ARGS.site
-        for _ in range(steps):
-            session.click(window, 256, 248)  # the first option
-            time.sleep(0.1)
-            session.click(window, 612, 484)  # "Дальше"
-            window = run.wait_for_window(later)
-        session.click(window, 88, 484)
-        about = run.wait_for_window("О программе")
-        session.click(about, 180, 496)  # "OK"
-        time.sleep(0.3)
-        session.click(window, 189, 484)
+        window = run.window(CHAIN[0], framed=False)
+        for number in range(1, steps + 1):
+            old = window
+            old.answer(1)
+            window = run.window(CHAIN[number], other_than=(old,), framed=False)
+        window.click("BitBtn2")
+        about = run.window("AboutBox", framed=False)
+        about.click("OKButton")
+        run.gone(about)
+        window.click("BitBtn1")
         self.assertEqual(run.finish(), (0, "", ""))
 
     def test_a_dead_window_manager_is_not_asked(self):
@@ -267,7 +229,7 @@ class FailureLines(Case):
                 session = XSession()
                 try:
                     run = Run(session, dict(session.env, **extra))
-                    run.wait_for_window()
+                    run.window(CHAIN[0])
                     session.xvfb.send_signal(sig)
                     session.xvfb.wait()
                     self.assertOneLine(*run.finish(), "lost")
@@ -283,7 +245,7 @@ class FailureLines(Case):
         # default nor ignored (an ignored one would stay ignored in the programs it starts).
         session = self.session()
         run = self.start(session)
-        run.wait_for_window()
+        run.window(CHAIN[0])
         with open(f"/proc/{run.process.pid}/status") as f:
             masks = dict(line.split(":", 1) for line in f if line.startswith("Sig"))
         pipe = 1 << (signal.SIGPIPE - 1)
@@ -302,18 +264,15 @@ class EightBitScreens(Case):
     def test_8_bit_truecolor_paints_through_a_deeper_visual_with_236_colour_pictures(self):
         session = self.session(depth=8, server_args=("-cc", "4"))
         run = self.start(session)
-        window = run.wait_for_window()
-        self.assertIn("Depth: 32", session.run(["xwininfo", "-id", str(window)]))
-        data = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], env=session.env,
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
-        width, _, pixels = read_ppm(data)
-        banner = b"".join(pixels[((8 + row) * width + 40) * 3:((8 + row) * width + 40 + 177) * 3]
-                          for row in range(449))
-        colours = {banner[i:i + 3] for i in range(0, len(banner), 3)}
+        window = run.window(CHAIN[0], framed=False)
+        self.assertEqual(session.depth(window.id), 32)
+        x, y, w, h = places(CHAIN[0])["Image1"]
+        banner = window.own_pixels().crop((x, y, x + w, y + h))
+        colours = set(banner.getdata())
         # Painted (not black), and decoded through the 236-colour palette, not in full colour.
         self.assertGreater(len(colours), 50)
         self.assertLessEqual(len(colours), 236)
-        session.click(window, 189, 484)
+        window.click("BitBtn1")
         self.assertEqual(run.finish(), (0, "", ""))
 
 

@@ -101,7 +101,8 @@ class XSession:
         if dpi:
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n".encode(), env=self.env, check=True)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 10, "window manager")
+        if self.x is not None:
+            self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 10, "window manager")
 
     def _start_session_bus(self):
         """A session bus of this session's own, kept by dbus-run-session for as long as its
@@ -119,7 +120,8 @@ class XSession:
 
     def close(self):
         try:
-            self.x.close()
+            if self.x is not None:
+                self.x.close()
         except Exception:  # noqa: BLE001 - the server may be gone already, as some tests make it
             pass
         for process in (self.wm, self.xvfb):
@@ -196,7 +198,12 @@ class XSession:
     # The X connection
 
     def _connect(self):
-        self.x = display.Display(self.display)
+        try:
+            self.x = display.Display(self.display)
+        except xerror.DisplayError:
+            # A server that refuses every client, as one test wants: nothing here to watch.
+            self.x = None
+            return
         # Requests on windows that are gone by the time the server reads them fail quietly;
         # whatever asked learns it from the next reply.
         self.x.set_error_handler(lambda error, request: None)
@@ -221,6 +228,9 @@ class XSession:
     def pump(self, seconds):
         """Reads the X events that arrive within `seconds` (or are there already) and notes what
         they say of the windows watched."""
+        if self.x is None:
+            time.sleep(seconds)
+            return
         if not self.x.pending_events():
             select.select([self.x.fileno()], [], [], seconds)
         while self.x.pending_events():

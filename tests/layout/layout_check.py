@@ -7,14 +7,14 @@ the tables is in pixels at 96 dpi, relative to the parent, and scales as the win
 edges scaled and rounded to the nearest pixel, sizes the distance between them.
 
 Run on its own it reports what it finds:
-    layout_check.py SCREENSHOT.ppm {form1|results} FACTOR ASSETS_DIR
+    layout_check.py SCREENSHOT {form1|results|about} FACTOR ASSETS_DIR
 """
 
-import math
 import os
-import subprocess
 import sys
 from collections import deque
+
+from PIL import Image as PILImage
 
 from harness import expectations, xsession
 
@@ -31,35 +31,21 @@ WHITE = (255, 255, 255)
 SHADOW = (128, 128, 128)
 
 
-def scaled(length, factor):
-    return int(math.floor(length * factor + 0.5))
-
-
-def scaled_rect(rect, factor):
-    x, y, w, h = rect
-    left, top = scaled(x, factor), scaled(y, factor)
-    return left, top, scaled(x + w, factor) - left, scaled(y + h, factor) - top
+scaled = expectations.scaled
+scaled_rect = expectations.scaled_rect
 
 
 def expected_places(table, factor):
     """Every place of the table in client coordinates at the given scale."""
-    places = {}
-    for name, (parent, rect, _) in table.items():
-        x, y, w, h = (0, 0, scaled(rect[2], factor), scaled(rect[3], factor)) if parent is None else \
-            scaled_rect(rect, factor)
-        if parent is not None:
-            px, py, _, _ = places[parent]
-            x, y = x + px, y + py
-        places[name] = (x, y, w, h)
-    return places
+    return expectations.client_places({name: (parent, rect) for name, (parent, rect, _) in table.items()}, factor)
 
 
 class Image:
-    """RGB pixels, one int 0xRRGGBB per pixel, row by row."""
+    """RGB pixels, one int 0xRRGGBB per pixel, row by row, of an RGB image."""
 
-    def __init__(self, width, height, rgb):
-        self.width, self.height = width, height
-        self.pixels = [rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2] for i in range(0, width * height * 3, 3)]
+    def __init__(self, image):
+        self.width, self.height = image.size
+        self.pixels = [r << 16 | g << 8 | b for r, g, b in image.convert("RGB").getdata()]
 
     def at(self, x, y):
         return self.pixels[y * self.width + x]
@@ -68,14 +54,9 @@ class Image:
         return 0 <= x < self.width and 0 <= y < self.height
 
 
-def read_ppm(data):
-    return Image(*xsession.read_ppm(data))
-
-
 def decode(path):
     """The picture as libjpeg decodes it with the floating-point inverse DCT."""
-    out = subprocess.run(["djpeg", "-dct", "float", "-ppm", path], stdout=subprocess.PIPE, check=True).stdout
-    return read_ppm(out)
+    return Image(xsession.decoded(path))
 
 
 def colour_int(rgb):
@@ -211,8 +192,7 @@ def check(image, table, factor, assets):
 if __name__ == "__main__":
     if len(sys.argv) != 5:
         sys.exit(__doc__)
-    with open(sys.argv[1], "rb") as f:
-        shot = read_ppm(f.read())
+    shot = Image(PILImage.open(sys.argv[1]))
     found_problems = check(shot, TABLES[sys.argv[2]], float(sys.argv[3]), sys.argv[4])
     print("\n".join(found_problems) if found_problems else "every control is where the table puts it")
     sys.exit(1 if found_problems else 0)
