@@ -51,18 +51,15 @@ class Program(Quiz):
         self.window = self.first = super().window(CHAIN[0])
 
     def next_window(self, old, name):
-        """Window `name`, the program's one window once `old` has gone, with a message box that
-        a second press opened on it dismissed."""
+        """Window `name`, the program's one window once `old` has gone, with any message box
+        that a second press opened on the way dismissed."""
         box = caption(MESSAGE_BOX, SITE)
 
-        def one_new():
-            windows = self.windows()
+        def dismiss_boxes(windows):
             for w in windows:
                 if w != int(old) and self.session.title(w) == box:
                     self.session.key(w, "Return")
-            return len(windows) == 1 and windows[0] != int(old)
-        self.session.wait_for(one_new, 15, "the next window")
-        return self.wait_for(name, other_than=(old,))
+        return Quiz.window(self, name, other_than=(old,), only=True, meanwhile=dismiss_boxes)
 
     def wait_for(self, name, other_than=()):
         """Window `name` as the program's one window."""
@@ -226,27 +223,28 @@ class EndToEnd(unittest.TestCase):
             press(old)
             program.window = program.next_window(old, CHAIN[number] if number < len(CHAIN) else RESULTS)
 
-    def test_next_double_clicked_counts_each_answer_once(self):
+    def next_double_clicked_counts_each_answer_once(self, answers):
         # Clicks 0 ms apart: the second reaches the window the first one took away, or,
         # where that has gone already, the next window, where it is an ordinary click.
-        def single(window):
-            window.click("BitBtn3")
+        results = []
+        for count in (1, 2):
+            program = self.start()
+            self.run_with_next_pressed(program, answers, lambda window: window.click("BitBtn3", count=count))
+            results.append(program.window.pixels().tobytes())
+            self.end_by_exit(program)
+        # The same score, verdict and picture as a run with single clicks.
+        self.assertEqual(results[1], results[0])
 
-        def double(window):
-            window.click("BitBtn3", count=2, delay_ms=0)
+    # One test for each run, so that the three can run at once.
+    def test_next_double_clicked_all_right(self):
+        self.next_double_clicked_counts_each_answer_once(CORRECT)
 
-        wrong = [c % 3 + 1 for c in CORRECT]
-        mixed = [c if i % 3 else w for i, (c, w) in enumerate(zip(CORRECT, wrong))]
-        for name, answers in (("all right", CORRECT), ("all wrong", wrong), ("mixed", mixed)):
-            with self.subTest(name):
-                results = []
-                for press in (single, double):
-                    program = self.start()
-                    self.run_with_next_pressed(program, answers, press)
-                    results.append(program.window.pixels().tobytes())
-                    self.end_by_exit(program)
-                # The same score, verdict and picture as a run with single clicks.
-                self.assertEqual(results[1], results[0])
+    def test_next_double_clicked_all_wrong(self):
+        self.next_double_clicked_counts_each_answer_once([c % 3 + 1 for c in CORRECT])
+
+    def test_next_double_clicked_mixed(self):
+        self.next_double_clicked_counts_each_answer_once(
+            [c if i % 3 else c % 3 + 1 for i, c in enumerate(CORRECT)])
 
     def test_clicks_queued_while_the_program_is_stopped_count_once(self):
         scores = []
@@ -283,7 +281,7 @@ class EndToEnd(unittest.TestCase):
         self.session.run(["xset", "r", "on"])
         self.session.run(["xset", "r", "rate", "200", "30"])
         self.session.run(["xdotool", "keydown", name])
-        self.session.quiet(seconds)  # the key held down for this long
+        time.sleep(seconds)  # how long the key is held: the input itself, not a wait
         self.session.run(["xdotool", "keyup", name])
 
     def focus_next(self, window):

@@ -39,7 +39,7 @@ def ip_socket_count(pid):
     return found
 
 
-def Run(session, env=None):
+def start_program(session, env=None):
     """The program started in a session."""
     return Quiz(session, ARGS.program, ARGS.site, env=env)
 
@@ -60,7 +60,7 @@ class Case(unittest.TestCase):
         return session
 
     def start(self, session, env=None):
-        run = Run(session, env)
+        run = start_program(session, env)
         self.runs.append(run)
         return run
 
@@ -228,7 +228,7 @@ class FailureLines(Case):
             with self.subTest(run=number, signal=sig.name, env=extra):
                 session = XSession()
                 try:
-                    run = Run(session, dict(session.env, **extra))
+                    run = start_program(session, dict(session.env, **extra))
                     run.window(CHAIN[0])
                     session.xvfb.send_signal(sig)
                     session.xvfb.wait()

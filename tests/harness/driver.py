@@ -35,11 +35,12 @@ class Quiz:
         """The ids of the program's windows on the screen."""
         return self.session.visible_windows(self.process.pid)
 
-    def window(self, name, other_than=(), only=False, framed=True, seconds=15):
+    def window(self, name, other_than=(), only=False, framed=True, seconds=15, meanwhile=None):
         """The program's window `name`, once it is on the screen with its caption (with `only`,
         as the program's one window), framed by the window manager and made the active window
         (unless `framed` is false, for sessions whose window manager is gone or silent), and
-        drawn whole and then settled."""
+        drawn whole and then settled. `meanwhile` is called with the program's windows at
+        every look, to act on what else may come up."""
         caption = expectations.caption(name, self.site)
         other_than = {int(w) for w in other_than}
         ready_since = {}
@@ -48,6 +49,8 @@ class Quiz:
             if self.process.poll() is not None:
                 raise ProgramEnded(f"the program ended with {self.process.returncode} before {name} came")
             windows = self.windows()
+            if meanwhile:
+                meanwhile(windows)
             if only and len(windows) != 1:
                 return None
             for w in windows:
@@ -63,7 +66,18 @@ class Quiz:
                 if time.monotonic() - since >= SETTLE:
                     return Window(self, name, w)
             return None
-        return self.session.wait_for(shown, seconds, f"window {name} ({caption!r})")
+        try:
+            return self.session.wait_for(shown, seconds, f"window {name} ({caption!r})")
+        except ProgramEnded:
+            raise
+        except AssertionError as timeout:
+            raise AssertionError(f"{timeout}; seen: {self.describe()}") from None
+
+    def describe(self):
+        """What the screen shows of the program, for a message."""
+        s = self.session
+        return "; ".join(f"{w:#x} {s.title(w)!r} frame {s.frame_extents(w)} drawn {s.drawn(w, settle=0)}"
+                         for w in self.windows()) + f"; active {s.active_window() or 0:#x}"
 
     def gone(self, window, seconds=15):
         self.session.wait_for(lambda: int(window) not in self.windows(), seconds, f"window {int(window)} to go")
