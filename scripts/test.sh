@@ -30,7 +30,9 @@ configure_and_build() {
     local build=$1
     shift
     cmake -S . -B "$build" -G Ninja -DTIVERON_WERROR=ON "$@"
-    cmake --build "$build"
+    # At a lower priority than the tests of the build before, which watch the program and
+    # the window manager answer in time.
+    nice -n 10 cmake --build "$build"
     echo "$build: tests started"
     run_tests "$build" &
     pids+=($!)

@@ -10,11 +10,9 @@ import tempfile
 import time
 import unittest
 
-from Xlib import Xatom
-
 from harness.driver import MESSAGE_BOX, Quiz, wait_for_file
 from harness.expectations import CHAIN, CORRECT, RESULTS, caption, places
-from harness.xsession import XSession, decoded, missing_tools
+from harness.xsession import XSession, Xatom, decoded, missing_tools
 
 PROGRAM = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")

@@ -60,9 +60,11 @@ class Quiz:
                     continue
                 if not self.session.drawn(w, settle=0):
                     continue
-                # Settled: nothing drawn for a while since it was drawn whole and became
-                # active, time for the program to draw what the activation changes.
-                since = max(ready_since.setdefault(w, time.monotonic()), self.session.last_drawn(w))
+                # Settled: nothing drawn and no window moved for a while since it was drawn
+                # whole and became active, time for the program to draw what the activation
+                # changes and to put the window where it belongs once its frame is known.
+                since = max(ready_since.setdefault(w, time.monotonic()), self.session.last_drawn(w),
+                            self.session.last_configured)
                 if time.monotonic() - since >= SETTLE:
                     return Window(self, name, w)
             return None

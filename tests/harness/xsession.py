@@ -16,7 +16,7 @@ try:
     from Xlib import X, Xatom, display, error as xerror
     from Xlib.ext import damage
 except ImportError:  # named by missing_tools()
-    Image = X = None
+    Image = X = Xatom = None
 
 MODULES = {"python3-xlib": "Xlib", "python3-pil": "PIL"}
 
@@ -211,13 +211,16 @@ class XSession:
         self.x.damage_query_version()
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
         self._watched = {}
+        # When a top-level window (a program's or a frame) was last moved or resized.
+        self.last_configured = 0
         self._damage_event = self.x.extension_event.DamageNotify
 
     def atom(self, name):
         return self.x.intern_atom(name)
 
-    def property(self, window, name, kind=X.AnyPropertyType):
-        """The value of a window's property (a window id or the window), or None."""
+    def property(self, window, name, kind=0):
+        """The value of a window's property (a window id or the window) of type `kind` (by
+        default any), or None."""
         try:
             window = self.x.create_resource_object("window", window) if isinstance(window, int) else window
             found = window.get_full_property(self.atom(name), kind)
@@ -252,6 +255,8 @@ class XSession:
         elif event.type == X.MapNotify and event.window.id in self._watched:
             watched = self._watched[event.window.id]
             watched.box, watched.last_drawn = None, now
+        elif event.type == X.ConfigureNotify and event.window.id in self._watched:
+            self.last_configured = now
         elif event.type == X.DestroyNotify:
             self._watched.pop(event.window.id, None)
 
@@ -341,7 +346,7 @@ class XSession:
         return found
 
     def title(self, window):
-        for name, kind in (("_NET_WM_NAME", self.atom("UTF8_STRING")), ("WM_NAME", X.AnyPropertyType)):
+        for name, kind in (("_NET_WM_NAME", self.atom("UTF8_STRING")), ("WM_NAME", 0)):
             value = self.property(window, name, kind)
             if value is not None:
                 return value.decode("utf-8", "replace") if isinstance(value, bytes) else value

@@ -14,8 +14,6 @@ import os
 import sys
 from collections import deque
 
-from PIL import Image as PILImage
-
 from harness import expectations, xsession
 
 # name: (parent, place at 96 dpi, what is there), from the tests' table. Parents come before
@@ -192,6 +190,7 @@ def check(image, table, factor, assets):
 if __name__ == "__main__":
     if len(sys.argv) != 5:
         sys.exit(__doc__)
+    from PIL import Image as PILImage
     shot = Image(PILImage.open(sys.argv[1]))
     found_problems = check(shot, TABLES[sys.argv[2]], float(sys.argv[3]), sys.argv[4])
     print("\n".join(found_problems) if found_problems else "every control is where the table puts it")

@@ -19,6 +19,8 @@ import unittest
 import xml.etree.ElementTree as ET
 import zlib
 
+from harness.driver import Quiz
+from harness.expectations import CHAIN
 from harness.xsession import XSession, missing_tools
 
 ARGS = None
@@ -672,31 +674,19 @@ class Package(unittest.TestCase):
     def test_unpacked_program_shows_question_1(self):
         program = self.program
         entry = desktop_entry(self.path(f"share/applications/{DESKTOP_ID}.desktop"))
-        caption = "  Тиверон   " + ARGS.site
         session = XSession()
-        process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        quiz = Quiz(session, program, ARGS.site)
         try:
-            def shown():
-                if process.poll() is not None:
-                    raise AssertionError(f"the program ended with {process.returncode}:\n{process.stderr.read().decode()}")
-                for w in session.visible_windows(process.pid):
-                    if session.title(w) == caption:
-                        return w
-                return None
-            window = session.wait_for(shown, 15, f"window {caption!r}")
+            window = quiz.window(CHAIN[0])
             # The window class is what the desktop entry promises, so docks group the window with it.
-            instance, klass = (part.strip().strip('"') for part in session.wm_class(window).split("=", 1)[1].split(","))
+            instance, klass = window.x_property("WM_CLASS").decode().rstrip("\0").split("\0")
             self.assertEqual(klass, entry["StartupWMClass"])
             self.assertEqual(instance, os.path.basename(program))
-            time.sleep(0.3)
-            session.click(window, 189, 484)  # "Выход"
-            _, err = process.communicate(timeout=10)
-            self.assertEqual(process.returncode, 0, err.decode())
+            window.click("BitBtn1")  # "Выход"
+            code, _, err = quiz.finish()
+            self.assertEqual(code, 0, err)
         finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-            process.stderr.close()
+            quiz.stop()
             session.close()
 
 
