@@ -14,6 +14,7 @@ import time
 try:
     from PIL import Image
     from Xlib import X, Xatom, display, error as xerror
+    from Xlib.protocol import event as xevent
     from Xlib.ext import damage
 except ImportError:  # named by missing_tools()
     Image = X = Xatom = None
@@ -103,6 +104,7 @@ class XSession:
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if self.x is not None:
             self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 10, "window manager")
+            self._wait_for_frame_answers()
 
     def _start_session_bus(self):
         """A session bus of this session's own, kept by dbus-run-session for as long as its
@@ -214,6 +216,32 @@ class XSession:
         # When a top-level window (a program's or a frame) was last moved or resized.
         self.last_configured = 0
         self._damage_event = self.x.extension_event.DamageNotify
+
+    def _wait_for_frame_answers(self):
+        """Waits until the window manager answers the question a program asks before it shows
+        a window, what frame it will get (_NET_REQUEST_FRAME_EXTENTS): the window manager names
+        itself a while before it handles any window, and a program started in between would
+        go without an answer."""
+        probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
+                                        event_mask=X.PropertyChangeMask)
+        request = xevent.ClientMessage(window=probe, client_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"),
+                                       data=(32, [0, 0, 0, 0, 0]))
+        asked = [0]
+
+        def answered():
+            if self.property(probe, "_NET_FRAME_EXTENTS") is not None:
+                return True
+            # A question that came too early is lost: asked again now and then.
+            if time.monotonic() - asked[0] > 0.1:
+                self.root.send_event(request, event_mask=X.SubstructureNotifyMask | X.SubstructureRedirectMask)
+                self.x.flush()
+                asked[0] = time.monotonic()
+            return False
+        try:
+            self.wait_for(answered, 10, "the window manager to answer frame questions")
+        finally:
+            probe.destroy()
+            self.x.sync()
 
     def atom(self, name):
         return self.x.intern_atom(name)
