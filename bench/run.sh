@@ -8,4 +8,12 @@ install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DTIVERON_WERROR=ON -DTIVERON_BENCH=ON
 cmake --build build-bench --target tiveron blank_window content_window xwatch xcounts decode_bench
-PYTHONPATH="$PWD/tests${PYTHONPATH:+:$PYTHONPATH}" exec python3 bench/bench.py build-bench "${1:-21}"
+# The X session reads the server through python3-xlib: the first python3 on the path that has it.
+python=python3
+for candidate in $(type -ap python3); do
+    if "$candidate" -c "import Xlib, PIL" 2>/dev/null; then
+        python=$candidate
+        break
+    fi
+done
+PYTHONPATH="$PWD/tests${PYTHONPATH:+:$PYTHONPATH}" exec "$python" bench/bench.py build-bench "${1:-21}"

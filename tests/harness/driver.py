@@ -28,6 +28,7 @@ class Quiz:
 
     def __init__(self, session, program, site, args=(), env=None, output=subprocess.PIPE):
         self.session, self.site = session, site
+        session.watch_windows()
         self.process = subprocess.Popen([program, *args], env=env or session.env, stdout=output, stderr=output)
         self.out = None
 
@@ -47,7 +48,8 @@ class Quiz:
 
         def shown():
             if self.process.poll() is not None:
-                raise ProgramEnded(f"the program ended with {self.process.returncode} before {name} came")
+                said = self.process.stderr.read().decode(errors="replace") if self.process.stderr else ""
+                raise ProgramEnded(f"the program ended with {self.process.returncode} before {name} came: {said!r}")
             windows = self.windows()
             if meanwhile:
                 meanwhile(windows)

@@ -211,7 +211,7 @@ class XSession:
         self.x.set_error_handler(lambda error, request: None)
         self.root = self.x.screen().root
         self.x.damage_query_version()
-        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
+        self._watching = False
         self._watched = {}
         # When a top-level window (a program's or a frame) was last moved or resized.
         self.last_configured = 0
@@ -242,6 +242,15 @@ class XSession:
         finally:
             probe.destroy()
             self.x.sync()
+
+    def watch_windows(self):
+        """Notes from now on, for every top-level window made, when it is mapped, drawn into
+        and moved: what the waits for windows look at. Only sessions that wait for windows
+        ask for these events, so that the server sends nothing more to others."""
+        if self.x is not None and not self._watching:
+            self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
+            self.x.sync()
+            self._watching = True
 
     def atom(self, name):
         return self.x.intern_atom(name)
