@@ -36,12 +36,12 @@ class Quiz:
         """The ids of the program's windows on the screen."""
         return self.session.visible_windows(self.process.pid)
 
-    def window(self, name, other_than=(), only=False, framed=True, seconds=15, meanwhile=None):
+    def window(self, name, other_than=(), only=False, framed=True, focused=False, seconds=15, meanwhile=None):
         """The program's window `name`, once it is on the screen with its caption (with `only`,
         as the program's one window), framed by the window manager and made the active window
-        (unless `framed` is false, for sessions whose window manager is gone or silent), and
-        drawn whole and then settled. `meanwhile` is called with the program's windows at
-        every look, to act on what else may come up."""
+        (unless `framed` is false, for sessions whose window manager is gone or silent), with
+        `focused` given the keyboard focus too, and drawn whole and then settled. `meanwhile`
+        is called with the program's windows at every look, to act on what else may come up."""
         caption = expectations.caption(name, self.site)
         other_than = {int(w) for w in other_than}
         ready_since = {}
@@ -59,6 +59,8 @@ class Quiz:
                 if w in other_than or self.session.title(w) != caption:
                     continue
                 if framed and not (self.session.frame_extents(w) and self.session.active_window() == w):
+                    continue
+                if focused and self.session.focused_window() != w:
                     continue
                 if not self.session.drawn(w, settle=0):
                     continue
@@ -174,8 +176,37 @@ class Window:
         self.choose(option)
         self.click("BitBtn3")
 
+    def answer_by_keys(self, option, then, upwards=False, heard=None):
+        """Answers with `option` from the keyboard alone, from the first focus on "Выход": Tab
+        to "О программе" and on to "Дальше", Down onto options 1, 2, 3 in turn (with `upwards`,
+        Up onto 3, 2, 1) until `option`, Tab back to "Дальше" and Enter. Returns window `then`,
+        come in this one's place with the focus. `heard`, if given, is called after every key
+        but Enter with the control the key has given the focus to."""
+        options = range(1, option + 1) if not upwards else range(3, option - 1, -1)
+        steps = [("Tab", "BitBtn2"), ("Tab", "BitBtn3")]
+        steps += [("Up" if upwards else "Down", f"RadioButton{n}") for n in options]
+        for key, control in steps + [("Tab", "BitBtn3")]:
+            self.press(key)
+            if heard:
+                heard(control)
+        return self.press_away("Return", then)
+
     def key(self, name):
         self.session.key(self.id, name)
+
+    def press(self, key):
+        """`key` pressed as the keyboard sends it, to whatever has the focus, and this window
+        drawn with what it changed: the focus moved, an option chosen."""
+        since = time.monotonic()
+        self.session.key_to_focus(key)
+        self.session.wait_for(lambda: self.session.drawn_since(self.id, since), 10, f"{key} drawn on {self}")
+
+    def press_away(self, key, then):
+        """`key` pressed as the keyboard sends it, to whatever has the focus, where it takes this
+        window away: window `then` once it has come in its place, as the program's one window
+        with the keyboard focus."""
+        self.session.key_to_focus(key)
+        return self.quiz.window(then, other_than=(self,), only=True, focused=True)
 
     def close_box(self):
         x, y, w, _ = self.geometry()

@@ -14,6 +14,9 @@ CHAIN = [step["window"] for step in _TABLE["chain"]]
 RESULTS = _TABLE["results"]
 # The correct option of each question window, 1 to 3, in chain order.
 CORRECT = [step["correct"] for step in _TABLE["chain"]]
+# The opening of each question and the captions of its three options, in chain order.
+OPENINGS = [step["opening"] for step in _TABLE["chain"]]
+OPTIONS = [step["options"] for step in _TABLE["chain"]]
 
 
 def _look(look):

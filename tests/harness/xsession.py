@@ -349,6 +349,11 @@ class XSession:
                 return window.id
             window = parent
 
+    def focused_window(self):
+        """The window that has the keyboard focus, or None."""
+        focus = self.x.get_input_focus().focus
+        return focus.id if hasattr(focus, "id") else None
+
     def active_window(self):
         """The window the window manager names active, or None."""
         value = self.property(self.root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
