@@ -6,19 +6,18 @@ on are the ones a run answered with the mouse ends on, pixel for pixel.
 Arguments: the program and the build's SITE_ADDRESS."""
 
 import os
-import subprocess
 import sys
-import time
 import unittest
 
-from harness.expectations import OPTION_TOPS
-from harness.xsession import XSession, missing_tools, read_ppm
-from keyboard_quiz import CORRECT, KeyboardProgram, answer_steps
+from PIL import ImageChops
+
+from harness.driver import Quiz
+from harness.expectations import CHAIN, CORRECT, RESULTS, places
+from harness.xsession import XSession, decoded, missing_tools
 
 PROGRAM = None
+SITE = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-FIRST_CAPTION = None
-LATER_CAPTION = None
 
 
 class KeyboardQuiz(unittest.TestCase):
@@ -32,50 +31,56 @@ class KeyboardQuiz(unittest.TestCase):
         self.session.close()
 
     def start(self):
-        program = KeyboardProgram(self.session, PROGRAM, FIRST_CAPTION)
+        """The program, and its first window once it has the keyboard focus."""
+        program = Quiz(self.session, PROGRAM, SITE)
         self.programs.append(program)
-        return program
+        return program, program.window(CHAIN[0], only=True, focused=True)
 
     def answer_by_keys(self, answers):
         """Answers every question from the keyboard, choosing each option by Down and by Up in
-        turn; returns the program on its results window."""
-        program = self.start()
+        turn; returns the program and its results window."""
+        program, window = self.start()
         for number, option in enumerate(answers, start=1):
-            for key, _ in answer_steps(option, "down" if number % 2 else "up"):
-                program.press(key)
-            program.window = program.wait_for_focused_window(LATER_CAPTION, old=program.window)
-        return program
+            then = CHAIN[number] if number < len(CHAIN) else RESULTS
+            window = window.answer_by_keys(option, then, upwards=number % 2 == 0)
+        return program, window
 
     def answer_by_mouse(self, answers):
-        program = self.start()
-        for option in answers:
-            self.session.click(program.window, 256, OPTION_TOPS[option - 1] + 8)
-            time.sleep(0.1)
-            self.session.click(program.window, 612, 484)
-            program.window = program.wait_for_focused_window(LATER_CAPTION, old=program.window)
-        return program
+        program, window = self.start()
+        for number, option in enumerate(answers, start=1):
+            window.answer(option)
+            then = CHAIN[number] if number < len(CHAIN) else RESULTS
+            window = program.window(then, other_than=(window,), only=True, focused=True)
+        return program, window
+
+    def assertSamePixels(self, seen, expected, what):
+        differ = ImageChops.difference(seen, expected).getbbox()
+        self.assertIsNone(differ, f"{what}: they differ in {differ}")
+
+    def end_by_enter(self, program, results):
+        # Enter on the results presses "Выход", which has the first focus.
+        results.key("Return")
+        self.assertEqual(program.finish(), (0, "", ""))
 
     def assertEndsOnResultsAsTheMouseDoes(self, answers):
-        by_keys = self.answer_by_keys(answers)
-        seen = by_keys.client_pixels()
-        # Enter on the results presses "Выход", which has the first focus.
-        by_keys.press("Return")
-        self.assertEqual(by_keys.finish(), 0)
-        by_mouse = self.answer_by_mouse(answers)
-        self.assertTrue(seen == by_mouse.client_pixels(), "the results differ from a run answered by mouse")
-        by_mouse.press("Return")
-        self.assertEqual(by_mouse.finish(), 0)
+        """The results of a run answered by keys, as an image, once a run answered by mouse
+        has ended on the same."""
+        program, results = self.answer_by_keys(answers)
+        seen = results.pixels()
+        self.end_by_enter(program, results)
+        program, results = self.answer_by_mouse(answers)
+        self.assertSamePixels(seen, results.pixels(), "the results answered by keys and by mouse")
+        self.end_by_enter(program, results)
         return seen
 
     def test_all_right_from_the_keyboard_ends_on_twelve_points(self):
         seen = self.assertEndsOnResultsAsTheMouseDoes(CORRECT)
-        # Twelve points alone show the clergyman beside the first verdict.
-        reference = subprocess.run(["djpeg", "-dct", "float", "-ppm", os.path.join(ASSETS, "clergyman.jpg")],
-                                   stdout=subprocess.PIPE, check=True).stdout
-        width, _, pixels = read_ppm(reference)
-        shown = b"".join(seen[((232 + row) * 679 + 352) * 3:((232 + row) * 679 + 352 + width) * 3]
-                         for row in range(217))
-        self.assertTrue(shown == pixels[:width * 217 * 3], "no clergyman: not twelve points")
+        # Twelve points alone show the clergyman beside the first verdict, pixel for pixel as
+        # libjpeg decodes it, as many rows as its place shows.
+        picture = decoded(os.path.join(ASSETS, "clergyman.jpg"))
+        x, y, _, h = places(RESULTS)["Image2"]
+        self.assertSamePixels(seen.crop((x, y, x + picture.width, y + h)), picture.crop((0, 0, picture.width, h)),
+                              "no clergyman: not twelve points")
 
     def test_mixed_answers_from_the_keyboard(self):
         wrong = [c % 3 + 1 for c in CORRECT]
@@ -85,9 +90,7 @@ class KeyboardQuiz(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
-    site = sys.argv.pop(1)
-    FIRST_CAPTION = "  Тиверон   " + site
-    LATER_CAPTION = "  Тиверон     " + site
+    SITE = sys.argv.pop(1)
     missing = missing_tools()
     if missing:
         print("skipped: missing " + ", ".join(missing))
