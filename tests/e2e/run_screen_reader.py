@@ -17,14 +17,25 @@ import time
 import tty
 import unittest
 
+from harness.driver import Quiz
+from harness.expectations import CHAIN, CORRECT, OPENINGS, OPTIONS, RESULTS
 from harness.xsession import XSession, missing_tools
-from keyboard_quiz import CORRECT, OPENINGS, OPTIONS, KeyboardProgram, answer_steps, score_text
 
 PROGRAM = None
-FIRST_CAPTION = None
-LATER_CAPTION = None
+SITE = None
 # A line of the log that says what Orca speaks: the utterance quoted, then the voice it was given.
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+# What the buttons say, as Orca reads them out.
+BUTTONS = {"BitBtn1": "Выход", "BitBtn2": "О программе", "BitBtn3": "Дальше"}
+
+
+def score_text(n):
+    """The score as the windows write it."""
+    if n == 1:
+        return f"{n} балл"
+    if 1 < n < 5:
+        return f"{n} балла"
+    return f"{n} баллов"
 
 
 class SpeechLog:
@@ -131,42 +142,45 @@ class ScreenReader(unittest.TestCase):
         following = self.log.following(index, 2)
         self.assertEqual(len(following), 2, f"{name}: {following}")
         self.assertTrue(reading(following[0]), f"{name}: then {following[0]!r}")
-        self.assertEqual(following[1], "Выход push button.", name)
+        self.assertEqual(following[1], BUTTONS["BitBtn1"] + " push button.", name)
+
+    def assertFocusRead(self, number, control):
+        """What Orca says of `control` on question `number` once a key has given it the focus:
+        a button by its name; the option an arrow lands on as chosen, with the question."""
+        if control in BUTTONS:
+            button = BUTTONS[control]
+            self.log.wait_for(lambda said: said == button + " push button.", f"{button!r} focused")
+            return
+        option = OPTIONS[number - 1][int(control[-1]) - 1].strip()
+        index = self.log.wait_for(lambda said: said.rstrip(". ") == option, f"option {option!r}")
+        state, question = self.log.following(index, 2)
+        self.assertEqual(state, "selected radio button", option)
+        self.assertTrue(question.startswith(OPENINGS[number - 1].strip()), question)
 
     def test_each_window_is_read_as_it_appears(self):
         self.log.wait_for(lambda said: said == "Screen reader on.", "that it is on")
-        self.program = KeyboardProgram(self.session, PROGRAM, FIRST_CAPTION)
+        self.program = Quiz(self.session, PROGRAM, SITE)
+        window = self.program.window(CHAIN[0], only=True, focused=True)
         for number, correct in enumerate(CORRECT, start=1):
             # The question and the score before it, as the window appears.
             opening, score = OPENINGS[number - 1].strip(), score_text(number - 1)
             self.assertWindowRead(f"Тиверон, вопрос {number} из 12",
                                   lambda said: said.startswith(opening) and said.endswith(f" {score}."))
-            for key, target in answer_steps(correct, "down" if number % 2 else "up"):
-                self.program.press(key)
-                if isinstance(target, str):
-                    self.log.wait_for(lambda said: said == target + " push button.", f"{target!r} focused")
-                elif target:
-                    # The option an arrow lands on is read as chosen, with the question.
-                    option = OPTIONS[number - 1][target - 1].strip()
-                    index = self.log.wait_for(lambda said: said.rstrip(". ") == option, f"option {option!r}")
-                    state, question = self.log.following(index, 2)
-                    self.assertEqual(state, "selected radio button", option)
-                    self.assertTrue(question.startswith(opening), question)
-            self.program.window = self.program.wait_for_focused_window(LATER_CAPTION, old=self.program.window)
+            then = CHAIN[number] if number < len(CHAIN) else RESULTS
+            window = window.answer_by_keys(correct, then, upwards=number % 2 == 0,
+                                           heard=lambda control: self.assertFocusRead(number, control))
         self.assertWindowRead(
             "Тиверон, итоги", lambda said: said == "Вы набрали: 12 баллов. Поздравляем! Вы набрали максимальное "
             "количество баллов! Вы очень хорошо знаете историю Церкви!")
         # Ended by a click: Qt hands each key to a listening screen reader and keeps a copy
         # until it answers, which a key that ends the program never gets.
-        self.session.click(self.program.window, 189, 484)
-        self.assertEqual(self.program.finish(), 0)
+        window.click("BitBtn1")
+        self.assertEqual(self.program.finish()[0], 0)
 
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
-    site = sys.argv.pop(1)
-    FIRST_CAPTION = "  Тиверон   " + site
-    LATER_CAPTION = "  Тиверон     " + site
+    SITE = sys.argv.pop(1)
     missing = missing_tools() + [tool for tool in ("orca",) if shutil.which(tool) is None]
     if missing:
         print("skipped: missing " + ", ".join(missing))
