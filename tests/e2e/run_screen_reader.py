@@ -6,12 +6,14 @@ whole quiz answered from the keyboard. Orca's own debug log says what it speaks.
 Arguments: the program and the build's SITE_ADDRESS. Skipped (77) where Orca is not
 installed."""
 
+import fcntl
 import os
 import pty
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import tty
@@ -81,9 +83,10 @@ class SpeechLog:
         self.reader.join(5)
         os.close(self.master)
 
-    def wait_for(self, wanted, what, seconds=30):
+    def wait_for(self, wanted, what, seconds=30, given_up=None):
         """The first utterance from the cursor on for which `wanted` holds, with the ones
-        after it as far as they have come; the cursor moves past it."""
+        after it as far as they have come; the cursor moves past it. None once `given_up`,
+        looked at every tenth of a second, holds."""
         deadline = time.time() + seconds
         with self.changed:
             while True:
@@ -91,11 +94,13 @@ class SpeechLog:
                     if wanted(self.spoken[index]):
                         self.cursor = index + 1
                         return index
+                if given_up and given_up():
+                    return None
                 left = deadline - time.time()
                 if left <= 0:
                     raise AssertionError(f"Orca never said {what}; it said:\n  " +
                                          "\n  ".join(self.spoken[self.cursor:]))
-                self.changed.wait(left)
+                self.changed.wait(min(left, 0.1) if given_up else left)
 
     def following(self, index, count, seconds=30):
         """The `count` utterances after `index`, once Orca has said them."""
@@ -110,30 +115,52 @@ class SpeechLog:
             return self.spoken[index + 1:index + 1 + count]
 
 
+def other_orcas():
+    """Whether an Orca of this user runs anywhere on the machine, as Orca itself asks."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0
+
+
 class ScreenReader(unittest.TestCase):
     def setUp(self):
+        # Orca will not start beside another Orca of the same user, on any display: this test
+        # run elsewhere on the machine at the same time waits for the lock, and an Orca of
+        # something else is waited out.
+        self.lock = open(os.path.join(tempfile.gettempdir(), f"tiveron-orca-{os.getuid()}.lock"), "w")
+        fcntl.flock(self.lock, fcntl.LOCK_EX)
         self.session = XSession()
         self.log = SpeechLog()
+        self.program = self.orca = None
+        self.start_orca()
+
+    def start_orca(self):
+        """Orca on the session, once it says that it is on."""
         # Orca's own words (role names) in English, whatever the test's locale.
         env = dict(self.session.env, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("LANGUAGE", None)
         prefs = os.path.join(self.session.home, "orca")
         os.makedirs(prefs)
-        self.orca = subprocess.Popen(["orca", "--user-prefs", prefs, "--disable", "braille", "--debug-file",
-                                      self.log.path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.program = None
+        while True:
+            self.orca = subprocess.Popen(["orca", "--user-prefs", prefs, "--disable", "braille", "--debug-file",
+                                          self.log.path], env=env, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+            if self.log.wait_for(lambda said: said == "Screen reader on.", "that it is on",
+                                 given_up=lambda: self.orca.poll() is not None) is not None:
+                return
+            self.session.wait_for(lambda: not other_orcas(), 300, "another Orca to end")
 
     def tearDown(self):
         if self.program:
             self.program.stop()
-        self.orca.terminate()
-        try:
-            self.orca.wait(15)
-        except subprocess.TimeoutExpired:
-            self.orca.kill()
-            self.orca.wait()
+        if self.orca:
+            self.orca.terminate()
+            try:
+                self.orca.wait(15)
+            except subprocess.TimeoutExpired:
+                self.orca.kill()
+                self.orca.wait()
         self.session.close()
         self.log.close()
+        self.lock.close()
 
     def assertWindowRead(self, name, reading):
         """As the window appears Orca says its name, then `reading` (a test of what it reads
@@ -158,7 +185,6 @@ class ScreenReader(unittest.TestCase):
         self.assertTrue(question.startswith(OPENINGS[number - 1].strip()), question)
 
     def test_each_window_is_read_as_it_appears(self):
-        self.log.wait_for(lambda said: said == "Screen reader on.", "that it is on")
         self.program = Quiz(self.session, PROGRAM, SITE)
         window = self.program.window(CHAIN[0], only=True, focused=True)
         for number, correct in enumerate(CORRECT, start=1):
