@@ -80,6 +80,3 @@ def place(window, name):
     """The place of control `name` in `window`, at 96 dpi, relative to its parent."""
     return next(tuple(row["place"]) for row in _TABLE["layouts"][window] if row["name"] == name)
 
-
-# The tops of the three options, top to bottom, in every question window.
-OPTION_TOPS = [place("Form1", f"RadioButton{i}")[1] for i in (1, 2, 3)]

@@ -55,12 +55,6 @@ def decoded(path):
     return Image.open(io.BytesIO(out)).convert("RGB")
 
 
-def read_ppm(data):
-    """Width, height and RGB bytes of a PPM image."""
-    image = Image.open(io.BytesIO(data)).convert("RGB")
-    return image.width, image.height, image.tobytes()
-
-
 class _Watched:
     """What the events have said of one top-level window: the box its drawing has covered since
     it was last mapped, the size of the window, and when it was last drawn into."""
@@ -441,10 +435,6 @@ class XSession:
             raise AssertionError(f"pixels of depth {depth} are not read here")
         reply = drawable.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
         return Image.frombytes("RGB", (w, h), reply.data, "raw", "BGRX")
-
-    def grab(self, x, y, w, h):
-        """RGB bytes of a screen rectangle, row by row."""
-        return self.image(x, y, w, h).tobytes()
 
     def screenshot(self, path):
         self.image(0, 0, self.width, self.height).save(path)
