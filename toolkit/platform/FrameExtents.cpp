@@ -7,38 +7,143 @@
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
+#include <memory>
 
 namespace tk {
 
 namespace {
 
-// Frames seen so far, by window flags: windows of one kind share one frame. A kind whose
-// question went unanswered is kept with no frame.
-QHash<int, QMargins>& knownFrames()
+// How long a window waits, at most, for the window manager to answer about its frame.
+constexpr std::chrono::milliseconds answerTime(250);
+
+// What the program knows of the frame of one kind of window.
+struct KnownFrame
 {
-    static QHash<int, QMargins> frames;
+    QMargins margins;
+    // The window manager was asked and did not answer in time: the kind is not asked again,
+    // whichever window manager comes, so that no window of it waits a second time.
+    bool waitedInVain = false;
+};
+
+// Frames seen so far, by window flags: windows of one kind share one frame.
+QHash<int, KnownFrame>& knownFrames()
+{
+    static QHash<int, KnownFrame> frames;
     return frames;
 }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+// Windows whose question was sent ahead of their first showing.
+QHash<const QWidget*, xcb_window_t>& openQuestions()
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+    static QHash<const QWidget*, xcb_window_t> questions;
+    return questions;
 }
 
-// The window that a property of `window` names, or none.
-xcb_window_t windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+// The program's own connection to the X display for the window manager's frames. The events
+// it selects come to it rather than into Qt's event queue, so that the program can wait for
+// one answer by polling the connection, and can tell when the window manager it asked has
+// gone (its check window is destroyed) or a new one has come (the root names another check
+// window), without asking the server each time a window is placed.
+class WindowManagerLink
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+public:
+    // The link to the display Qt opened, made on first use; null off X11 or without a link.
+    static WindowManagerLink* get();
+
+    ~WindowManagerLink() { xcb_disconnect(m_connection); }
+    WindowManagerLink(const WindowManagerLink&) = delete;
+    WindowManagerLink& operator=(const WindowManagerLink&) = delete;
+
+    // True once after the window manager has gone or another has come since the last look.
+    bool windowManagerChanged();
+    // Sends the question about `window`'s frame, if a window manager is there to answer it.
+    bool ask(xcb_window_t window);
+    // Waits a bounded time for the answer to the question about `window`.
+    bool awaitAnswer(xcb_window_t window, QMargins* margins);
+
+private:
+    explicit WindowManagerLink(xcb_connection_t* connection, xcb_window_t root);
+    bool windowManagerAnswers();
+    void handle(const xcb_generic_event_t* event);
+    void handlePendingEvents();
+    void selectEvents(xcb_window_t window, uint32_t mask);
+    xcb_window_t windowProperty(xcb_window_t window, xcb_atom_t property);
+    bool readFrameExtents(xcb_window_t window, QMargins* margins);
+    bool supportsFrameQuestions();
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    xcb_atom_t m_check = XCB_ATOM_NONE;
+    xcb_atom_t m_supported = XCB_ATOM_NONE;
+    xcb_atom_t m_request = XCB_ATOM_NONE;
+    xcb_atom_t m_extents = XCB_ATOM_NONE;
+    // The check window of the window manager that answers, watched for its end; none while
+    // no window manager is known, when the root's properties are watched instead.
+    xcb_window_t m_windowManager = XCB_WINDOW_NONE;
+    bool m_watchingRoot = false;
+    bool m_changed = false;
+    // The window whose answer is awaited, and whether it has come.
+    xcb_window_t m_awaited = XCB_WINDOW_NONE;
+    bool m_answered = false;
+};
+
+WindowManagerLink* WindowManagerLink::get()
+{
+    static std::unique_ptr<WindowManagerLink> link;
+    static bool tried = false;
+    if (tried)
+        return link.get();
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return nullptr;
+    tried = true;
+    // The display and screen Qt opened: the one DISPLAY names. The windows are shown on
+    // that screen, so its root is the one whose window manager frames them.
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
+        xcb_screen_next(&screens);
+    link.reset(new WindowManagerLink(connection, screens.data->root));
+    return link.get();
+}
+
+WindowManagerLink::WindowManagerLink(xcb_connection_t* connection, xcb_window_t root)
+    : m_connection(connection), m_root(root)
+{
+    const char* names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                           "_NET_FRAME_EXTENTS"};
+    xcb_atom_t* atoms[] = {&m_check, &m_supported, &m_request, &m_extents};
+    xcb_intern_atom_cookie_t cookies[4];
+    for (int i = 0; i < 4; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    for (int i = 0; i < 4; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        if (reply)
+            *atoms[i] = reply->atom;
+        std::free(reply);
+    }
+}
+
+void WindowManagerLink::selectEvents(xcb_window_t window, uint32_t mask)
+{
+    // The mask is this connection's own: what Qt's connection selects stays as it is.
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+xcb_window_t WindowManagerLink::windowProperty(xcb_window_t window, xcb_atom_t property)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
     xcb_window_t named = XCB_WINDOW_NONE;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
         named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
@@ -46,36 +151,117 @@ xcb_window_t windowProperty(xcb_connection_t* connection, xcb_window_t window, x
     return named;
 }
 
-// A window manager is running, and answers frame questions, when the window the root's
-// _NET_SUPPORTING_WM_CHECK names still exists and names itself the same way, and the
-// root's _NET_SUPPORTED lists _NET_REQUEST_FRAME_EXTENTS. A window manager that died
-// leaves the root's properties behind, and a question to it would only be waited for.
-bool windowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request)
+bool WindowManagerLink::supportsFrameQuestions()
 {
-    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
-    if (check == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
-        return false;
-    const xcb_window_t wm = windowProperty(connection, root, check);
-    if (wm == XCB_WINDOW_NONE || windowProperty(connection, wm, check) != wm)
-        return false;
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(m_connection, 0, m_root, m_supported, XCB_ATOM_ATOM, 0, 4096);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
     bool listed = false;
     if (reply && reply->format == 32) {
         const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
         const int count = xcb_get_property_value_length(reply) / 4;
         for (int i = 0; i < count && !listed; ++i)
-            listed = atoms[i] == request;
+            listed = atoms[i] == m_request;
     }
     std::free(reply);
     return listed;
 }
 
-bool readFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents, QMargins* margins)
+// A window manager is running, and answers frame questions, when the window the root's
+// _NET_SUPPORTING_WM_CHECK names still exists and names itself the same way, and the
+// root's _NET_SUPPORTED lists _NET_REQUEST_FRAME_EXTENTS. A window manager that died
+// leaves the root's properties behind, and a question to it would only be waited for.
+// Once one is found, only its end is watched; until then, the root's properties are.
+bool WindowManagerLink::windowManagerAnswers()
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    handlePendingEvents();
+    if (m_windowManager != XCB_WINDOW_NONE)
+        return true;
+    if (m_check == XCB_ATOM_NONE || xcb_connection_has_error(m_connection))
+        return false;
+    if (!m_watchingRoot) {
+        selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        m_watchingRoot = true;
+    }
+    const xcb_window_t named = windowProperty(m_root, m_check);
+    if (named == XCB_WINDOW_NONE)
+        return false;
+    // Watched before it is looked at: a window manager that ends after the look is seen to.
+    selectEvents(named, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    if (windowProperty(named, m_check) != named || !supportsFrameQuestions()) {
+        selectEvents(named, 0);
+        return false;
+    }
+    m_windowManager = named;
+    selectEvents(m_root, 0);
+    m_watchingRoot = false;
+    handlePendingEvents();
+    return m_windowManager != XCB_WINDOW_NONE;
+}
+
+void WindowManagerLink::handle(const xcb_generic_event_t* event)
+{
+    switch (event->response_type & 0x7f) {
+    case XCB_DESTROY_NOTIFY: {
+        const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        if (destroyed->window == m_windowManager && m_windowManager != XCB_WINDOW_NONE) {
+            m_windowManager = XCB_WINDOW_NONE;
+            m_changed = true;
+        }
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (changed->window == m_root && changed->atom == m_check && m_watchingRoot)
+            m_changed = true;
+        else if (changed->window == m_awaited && changed->atom == m_extents)
+            m_answered = true;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WindowManagerLink::handlePendingEvents()
+{
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        handle(event);
+        std::free(event);
+    }
+}
+
+bool WindowManagerLink::windowManagerChanged()
+{
+    handlePendingEvents();
+    const bool changed = m_changed;
+    m_changed = false;
+    return changed;
+}
+
+bool WindowManagerLink::ask(xcb_window_t window)
+{
+    if (m_request == XCB_ATOM_NONE || m_extents == XCB_ATOM_NONE || !windowManagerAnswers())
+        return false;
+    // The answer comes as a property of the window: its change is heard on this connection.
+    selectEvents(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = m_request;
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
+    return true;
+}
+
+bool WindowManagerLink::readFrameExtents(xcb_window_t window, QMargins* margins)
+{
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(m_connection, 0, window, m_extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
     bool found = false;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -87,69 +273,34 @@ bool readFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_ato
     return found;
 }
 
-// A question about a window's frame sent to the window manager, whose answer is read later.
-struct FrameQuestion
+// The answer is read once: it may have come already, for a question sent early. Otherwise
+// the connection is polled until the window's frame property changes, the window manager
+// goes, or the time is up.
+bool WindowManagerLink::awaitAnswer(xcb_window_t window, QMargins* margins)
 {
-    xcb_connection_t* connection = nullptr;
-    xcb_window_t window = 0;
-    xcb_atom_t extents = XCB_ATOM_NONE;
-};
-
-// Questions sent ahead of the window's first showing, by window.
-QHash<const QWidget*, FrameQuestion>& openQuestions()
-{
-    static QHash<const QWidget*, FrameQuestion> questions;
-    return questions;
-}
-
-// Asks the window manager with _NET_REQUEST_FRAME_EXTENTS what frame it will put around the
-// window; the answer comes as a property of the window.
-bool sendFrameQuestion(QWidget* window, FrameQuestion* question)
-{
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
-    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !windowManagerAnswers(connection, root, request))
-        return false;
-
-    const auto id = static_cast<xcb_window_t>(window->winId());
-
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = request;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    *question = FrameQuestion{connection, id, extents};
-    return true;
-}
-
-// Waits a short, bounded time for the window manager's answer.
-bool awaitFrameAnswer(const FrameQuestion& question, QMargins* margins)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (readFrameExtents(question.connection, question.window, question.extents, margins))
-            return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
+    m_awaited = window;
+    m_answered = false;
+    bool found = readFrameExtents(window, margins);
+    const auto deadline = std::chrono::steady_clock::now() + answerTime;
+    while (!found) {
+        handlePendingEvents();
+        if (m_answered) {
+            m_answered = false;
+            found = readFrameExtents(window, margins);
+            continue;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (m_windowManager == XCB_WINDOW_NONE || left.count() <= 0 || xcb_connection_has_error(m_connection))
+            break;
+        pollfd connection = {xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        if (::poll(&connection, 1, int(left.count()) + 1) == 0)
+            break;
     }
-    return false;
-}
-
-bool askWindowManager(QWidget* window, QMargins* margins)
-{
-    FrameQuestion question = openQuestions().take(window);
-    if (question.window != static_cast<xcb_window_t>(window->winId()) && !sendFrameQuestion(window, &question))
-        return false;
-    return awaitFrameAnswer(question, margins);
+    m_awaited = XCB_WINDOW_NONE;
+    selectEvents(window, 0);
+    xcb_flush(m_connection);
+    return found;
 }
 
 } // namespace
@@ -158,25 +309,54 @@ void askFrameMarginsEarly(QWidget* window)
 {
     if (knownFrames().contains(int(window->windowFlags())) || openQuestions().contains(window))
         return;
-    FrameQuestion question;
-    if (sendFrameQuestion(window, &question))
-        openQuestions().insert(window, question);
+    WindowManagerLink* link = WindowManagerLink::get();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (link && link->ask(id))
+        openQuestions().insert(window, id);
 }
+
+namespace {
+
+// A window manager that has gone took its frames with it, and one that has come will give
+// its own: every kind that had an answer, or found none to ask, is asked again once.
+void forgetFramesOfOtherWindowManagers()
+{
+    openQuestions().clear();
+    for (auto known = knownFrames().begin(); known != knownFrames().end();) {
+        if (known->waitedInVain)
+            ++known;
+        else
+            known = knownFrames().erase(known);
+    }
+}
+
+} // namespace
 
 QMargins expectedFrameMargins(QWidget* window)
 {
+    WindowManagerLink* link = WindowManagerLink::get();
+    if (link && link->windowManagerChanged())
+        forgetFramesOfOtherWindowManagers();
     const int kind = int(window->windowFlags());
     // The window manager gives every window of one kind the same frame, so it is asked
     // once per kind: waiting for its answer would hold up each later window by a few
     // milliseconds before it may appear.
     if (const auto known = knownFrames().constFind(kind); known != knownFrames().cend())
-        return *known;
-    // A question left unanswered is not asked again for this kind: its windows go without
-    // a known frame rather than each wait in vain.
-    QMargins margins;
-    askWindowManager(window, &margins);
-    knownFrames().insert(kind, margins);
-    return margins;
+        return known->margins;
+    KnownFrame frame;
+    if (link) {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        const bool asked = openQuestions().take(window) == id || link->ask(id);
+        frame.waitedInVain = asked && !link->awaitAnswer(id, &frame.margins);
+        // A window manager that went while the window waited did not leave it waiting in
+        // vain: the kind is asked again, of the next window manager.
+        if (link->windowManagerChanged()) {
+            forgetFramesOfOtherWindowManagers();
+            return QMargins();
+        }
+    }
+    knownFrames().insert(kind, frame);
+    return frame.margins;
 }
 
 } // namespace tk
