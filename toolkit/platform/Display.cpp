@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace tk {
 
@@ -73,6 +74,38 @@ bool choosePaintableVisual()
     format.setAlphaBufferSize(best == 32 ? 8 : 0);
     QSurfaceFormat::setDefaultFormat(format);
     return true;
+}
+
+QByteArray selectionOwnerText(const QByteArray& selection, const char* property)
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    const xcb_intern_atom_cookie_t selectionCookie =
+        xcb_intern_atom(connection, 1, static_cast<uint16_t>(selection.size()), selection.constData());
+    const xcb_intern_atom_cookie_t propertyCookie =
+        xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(property)), property);
+    xcb_intern_atom_reply_t* selectionAtom = xcb_intern_atom_reply(connection, selectionCookie, nullptr);
+    xcb_intern_atom_reply_t* propertyAtom = xcb_intern_atom_reply(connection, propertyCookie, nullptr);
+    QByteArray text;
+    if (selectionAtom && propertyAtom && selectionAtom->atom != XCB_ATOM_NONE && propertyAtom->atom != XCB_ATOM_NONE) {
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, selectionAtom->atom), nullptr);
+        if (owner && owner->owner != XCB_WINDOW_NONE) {
+            const xcb_get_property_cookie_t cookie =
+                xcb_get_property(connection, 0, owner->owner, propertyAtom->atom, XCB_ATOM_STRING, 0, 1024);
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+            if (reply && reply->format == 8)
+                text = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                                  xcb_get_property_value_length(reply));
+            std::free(reply);
+        }
+        std::free(owner);
+    }
+    std::free(selectionAtom);
+    std::free(propertyAtom);
+    return text;
 }
 
 int displayDepth()

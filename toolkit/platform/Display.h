@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 
 namespace tk {
@@ -13,6 +14,10 @@ void setDisplayDepth(int bitsPerPixel); // 0 returns to the real display's depth
 // is not one (an 8-bit screen), the windows are made with the screen's deepest such visual
 // instead; false when the screen offers none. Nothing changes off X11.
 bool choosePaintableVisual();
+
+// The text of a property of the window that owns the X selection `selection`; empty off
+// X11, where nobody owns it or the owner has no such property.
+QByteArray selectionOwnerText(const QByteArray& selection, const char* property);
 
 // Logical dots per inch of the desktop; tests may set it.
 double logicalDpi();

@@ -3,6 +3,8 @@
 #include "toolkit/platform/Display.h"
 #include "toolkit/platform/Shell.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tk {
@@ -49,6 +53,60 @@ void prepareEnvironment(const char* platform)
     qputenv("QT_QPA_PLATFORM", platform);
 }
 
+// libdbus's own choice where no address is given: the user's bus, a socket of the user's
+// in the runtime folder.
+bool userBusExists()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        return false;
+    struct stat status = {};
+    return ::stat((folder + "/bus").constData(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+           status.st_uid == ::getuid();
+}
+
+// Where no address is given and the user has no bus of their own, libdbus would start a bus
+// for the X display (dbus-launch --autolaunch and a dbus-daemon) the first time Qt's
+// accessibility asks for the session bus, and those stay running after the program has
+// ended. Until the display is open, an address that names no transport makes every
+// connection fail at once instead. True when that was done.
+bool keepFromStartingASessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || userBusExists())
+        return false;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return true;
+}
+
+// The local machine's id, as libdbus reads it.
+QByteArray machineId()
+{
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        QFile file(QString::fromLatin1(path));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray id = file.read(64).trimmed();
+            if (!id.isEmpty())
+                return id;
+        }
+    }
+    return {};
+}
+
+// The bus that dbus-launch keeps for this X display and user, where one already runs: a
+// desktop started without a session bus shares it, a screen reader and its accessibility
+// bus included. dbus-launch publishes its address on the owner of an X selection named for
+// the user and the machine.
+QByteArray displaysSessionBus()
+{
+    const passwd* user = ::getpwuid(::getuid());
+    const QByteArray id = machineId();
+    if (!user || id.isEmpty())
+        return {};
+    return selectionOwnerText("_DBUS_SESSION_BUS_SELECTION_" + QByteArray(user->pw_name) + "_" + id,
+                              "_DBUS_SESSION_BUS_ADDRESS")
+        .trimmed();
+}
+
 } // namespace
 
 ProcessSetup::ProcessSetup(const char* programName, const char* platform) : m_programName(programName)
@@ -57,6 +115,7 @@ ProcessSetup::ProcessSetup(const char* programName, const char* platform) : m_pr
     catchBrokenPipes();
     rememberLaunchEnvironment();
     prepareEnvironment(platform);
+    m_noSessionBus = keepFromStartingASessionBus();
     g_setup = this;
     qInstallMessageHandler(handleMessage);
     // The handler must hear Qt's warning about a lost display whatever logging rules the
@@ -75,6 +134,13 @@ ProcessSetup::~ProcessSetup()
 void ProcessSetup::displayOpened()
 {
     releaseDisplayMessages();
+    // Without a session bus of its own, the program joins the one kept for the display if
+    // there is one, and otherwise starts none.
+    if (m_noSessionBus) {
+        const QByteArray address = displaysSessionBus();
+        if (!address.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    }
     if (!choosePaintableVisual())
         fail("cannot start: the screen offers no colour visual of 15 bits or more to paint on");
 }
@@ -128,12 +194,33 @@ std::string ProcessSetup::cannotStart() const
 {
     if (!m_noConnection)
         return "cannot start: the platform plug-in could not be loaded";
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        // A Wayland session that offers no X server: the program draws through X only.
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return "cannot start: this program needs an X display, which a Wayland desktop offers through XWayland "
+                   "(DISPLAY is not set)";
         return "cannot start: no X display (DISPLAY is not set)";
+    }
+    const std::string display = printableDisplayName();
     const std::string reason = heldBackReason();
     if (!reason.empty())
-        return "cannot start: the X display refused the connection (" + reason + ")";
-    return "cannot start: no X display could be reached";
+        return "cannot start: the X display " + display + " refused the connection (" + reason + ")";
+    return "cannot start: no X display could be reached at " + display;
+}
+
+// The display the program tried, as DISPLAY names it, kept to one short printable line.
+std::string ProcessSetup::printableDisplayName()
+{
+    const QByteArray name = qgetenv("DISPLAY");
+    std::string printable;
+    for (const char c : name) {
+        if (printable.size() >= 64) {
+            printable += "...";
+            break;
+        }
+        printable += c >= ' ' && c <= '~' ? c : '?';
+    }
+    return printable;
 }
 
 void ProcessSetup::handleMessage(QtMsgType type, const QMessageLogContext&, const QString& message)

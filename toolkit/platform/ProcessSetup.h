@@ -52,6 +52,7 @@ private:
     void releaseDisplayMessages();
     std::string heldBackReason() const;
     std::string cannotStart() const;
+    static std::string printableDisplayName();
 
     std::string m_programName;
     int m_argc = 1;
@@ -63,6 +64,8 @@ private:
     bool m_openingDisplay = false;
     // Qt said it could not connect to the display while the application object was built.
     bool m_noConnection = false;
+    // No session bus was there to be found, and none may be started for the program.
+    bool m_noSessionBus = false;
 };
 
 } // namespace tk
