@@ -81,6 +81,10 @@ void Form::setVisible(bool visible)
     if (!visible) {
         if (!isVisible())
             return;
+        // Where the window was while shown. Some window managers (mutter, metacity) give a
+        // window they stop managing back to the root at their frame's place, above its
+        // own, and Qt takes that as the window's new place.
+        m_lastPlace = geometry();
         QWidget::setVisible(false);
         // A hidden window keeps no pixels: its backing store shrinks to nothing and is sized
         // and painted anew if the window is shown again. Otherwise each window the quiz has
@@ -94,6 +98,9 @@ void Form::setVisible(bool visible)
     if (!isVisible()) {
         FormShow();
         placeOnce();
+        // Shown again, it comes back where it was last, wherever the window manager left it.
+        if (m_lastPlace.isValid() && geometry() != m_lastPlace)
+            setGeometry(m_lastPlace);
         m_heldWork.release();
         QWidget::setVisible(true);
     }

@@ -89,6 +89,8 @@ private:
 
     Position m_position;
     bool m_placed = false;
+    // Where the window was when it was last hidden; invalid before.
+    QRect m_lastPlace;
     HeldWork m_heldWork{this};
     QPointer<Button> m_defaultButton;
     QList<QPointer<QWidget>> m_summary;
