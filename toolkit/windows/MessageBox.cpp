@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -40,6 +41,8 @@ MessageBox::MessageBox(QWidget* owner, const QString& text)
     setEscapeButton(QMessageBox::Ok);
     setDefaultButton(QMessageBox::Ok);
     makeRoomForTitle();
+    if (owner)
+        owner->installEventFilter(this);
 }
 
 void MessageBox::show(QWidget* owner, const QString& text)
@@ -55,6 +58,34 @@ void MessageBox::showEvent(QShowEvent* event)
     const QMargins frame = expectedFrameMargins(this);
     const QSize outer = size().grownBy(frame);
     setGeometry(QRect(centredOrigin(primaryScreenRect(), outer) + QPoint(frame.left(), frame.top()), size()));
+}
+
+void MessageBox::changeEvent(QEvent* event)
+{
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        bringBackIconified();
+}
+
+bool MessageBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
+        bringBackIconified();
+    return QMessageBox::eventFilter(watched, event);
+}
+
+// The box holds every other window of the program until it is answered, so neither it nor
+// the window it belongs to may stay iconified: with no taskbar to bring them back the user
+// would have no way on. Window managers offer Iconify in the title bar's menu whatever the
+// window allows (openbox does), and iconify the box and its owner together.
+void MessageBox::bringBackIconified()
+{
+    if (!isVisible())
+        return;
+    for (QWidget* window : {parentWidget(), static_cast<QWidget*>(this)}) {
+        if (window && window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 void MessageBox::makeRoomForTitle()

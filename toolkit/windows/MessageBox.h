@@ -7,7 +7,8 @@ namespace tk {
 // The program's modal message: titled "Information", with the information icon, the text
 // wrapped in the desktop's message font and one "OK" under it, centred on the primary
 // screen and wide enough for the window manager to show the whole title. Enter, Esc and the close box dismiss it; no
-// other window takes input meanwhile.
+// other window takes input meanwhile. While it waits, the window manager cannot keep it, or
+// the window it belongs to, iconified out of the user's reach.
 class MessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -20,9 +21,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makeRoomForTitle();
+    void bringBackIconified();
 };
 
 } // namespace tk
