@@ -100,6 +100,23 @@ class XSession:
             self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 10, "window manager")
             self._wait_for_frame_answers()
 
+    def window_manager_check(self):
+        """The window the root's _NET_SUPPORTING_WM_CHECK names, if that window still exists."""
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
+        if "window id #" not in out:
+            return None
+        check = out.rsplit("#", 1)[1].strip()
+        return check if "window id #" in self.run(["xprop", "-id", check, "_NET_SUPPORTING_WM_CHECK"]) else None
+
+    def replace_window_manager(self, command):
+        """Ends the running window manager and starts `command` (a list) instead, or none."""
+        self.wm.kill()
+        self.wm.wait()
+        self.wait_for(lambda: self.window_manager_check() is None, 10, "the window manager to go")
+        if command:
+            self.wm = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait_for(self.window_manager_check, 20, f"window manager {command[0]}")
+
     def _start_session_bus(self):
         """A session bus of this session's own, kept by dbus-run-session for as long as its
         placeholder child reads its input. Without one, a program on the display that asks for

@@ -1,0 +1,574 @@
+#!/usr/bin/env python3
+"""The built program on a real X server under what a desktop may do around it: no session
+bus, a second X screen, window managers that die, come or differ (openbox, mutter, metacity,
+xfwm4), displays that cannot be reached, and the window manager's own actions on the
+windows (iconify, shade, lower, drag, its menu)."""
+
+import argparse
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+from harness.xsession import XSession, missing_tools
+
+ARGS = None
+ABOUT = "О программе"
+BOX = "Information"
+
+# Places in the client area of a quiz window.
+FIRST_OPTION = (256, 248)
+ABOUT_BUTTON = (88, 484)
+EXIT_BUTTON = (189, 484)
+NEXT_BUTTON = (612, 484)
+ABOUT_OK = (180, 496)
+
+# Window managers as the tests start them, by name; a missing one skips its cases only.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox"],
+    "mutter": ["mutter", "--x11", "--replace"],
+    "metacity": ["metacity", "--replace"],
+    "xfwm4": ["xfwm4", "--replace", "--compositor=off"],
+}
+
+
+def first_caption():
+    return "  Тиверон   " + ARGS.site
+
+
+def later_caption():
+    return "  Тиверон     " + ARGS.site
+
+
+def centred(area, size):
+    return max(0, (area - size) // 2)
+
+
+def free_display_number():
+    """A display number that no X server has: one an X server picked as free, once it has gone."""
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-nolisten", "tcp"], pass_fds=(write_fd,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as f:
+        number = f.readline().strip()
+    server.terminate()
+    server.wait()
+    return number
+
+
+class Run:
+    """The program started in a session."""
+
+    def __init__(self, session, env=None, command=None):
+        self.session = session
+        self.wrapped = command is not None
+        # In a process group of its own, so that a program run under a tracer goes with it.
+        self.process = subprocess.Popen(command or [ARGS.program], env=env or session.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, start_new_session=True)
+
+    def pid(self):
+        """The program's own process: the wrapper's child where it runs under one."""
+        if not self.wrapped:
+            return self.process.pid
+        with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as f:
+            children = f.read().split()
+        return int(children[0]) if children else -1
+
+    def windows(self, title=None):
+        found = self.session.visible_windows(self.pid())
+        return [w for w in found if title is None or self.session.title(w) == title]
+
+    def wait_for_window(self, title, seconds=15):
+        def found():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended with {self.process.returncode}")
+            windows = self.windows(title)
+            return windows[0] if windows else None
+        window = self.session.wait_for(found, seconds, f"window {title!r}")
+        time.sleep(0.3)  # let it paint and take the focus
+        return window
+
+    def wait_for_window_to_go(self, window):
+        self.session.wait_for(lambda: window not in self.windows(), 10, "the window to go")
+
+    def click(self, window, place):
+        self.session.click(window, *place)
+
+    def finish(self, seconds=10):
+        try:
+            out, err = self.process.communicate(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.communicate()
+            raise AssertionError("the program did not end")
+        return self.process.returncode, out.decode(), err.decode()
+
+    def stop(self):
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.communicate()
+
+
+class Case(unittest.TestCase):
+    def setUp(self):
+        self.sessions, self.runs = [], []
+
+    def tearDown(self):
+        for run in self.runs:
+            run.stop()
+        for session in self.sessions:
+            session.close()
+
+    def session(self, window_manager="openbox", **kwargs):
+        command = WINDOW_MANAGERS[window_manager]
+        if shutil.which(command[0]) is None:
+            self.skipTest(f"{command[0]} is not installed")
+        session = XSession(**kwargs)
+        self.sessions.append(session)
+        if window_manager != "openbox":
+            session.replace_window_manager(command)
+        return session
+
+    def start(self, session, env=None, command=None):
+        run = Run(session, env, command)
+        self.runs.append(run)
+        return run
+
+    def assertPlacedCentred(self, session, window, area, frame=True):
+        """The window's frame, or its client area where it has none, centred in `area`."""
+        x, y, w, h = session.geometry(window)
+        left, right, top, bottom = (session.frame_extents(window) or (0, 0, 0, 0)) if frame else (0, 0, 0, 0)
+        ax, ay, aw, ah = area
+        self.assertEqual((x, y), (ax + centred(aw, w + left + right) + left, ay + centred(ah, h + top + bottom) + top),
+                         f"frame {(left, right, top, bottom)}")
+
+
+class SessionBus(Case):
+    """Without a session bus address the program starts no bus of its own; where one can be
+    found, screen readers reach it over the accessibility bus."""
+
+    def accessibility_bus(self, session, env):
+        """Starts the accessibility bus on the session bus `env` names, turned on as a screen
+        reader turns it on; returns its address."""
+        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (launcher.terminate(), launcher.wait()))
+
+        def call(*args):
+            return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                   *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+
+        address = session.wait_for(lambda: re.findall(r'string "([^"]+)"', call("org.a11y.Bus.GetAddress")), 10,
+                                   "the accessibility bus")[0]
+        call("org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+             "variant:boolean:true")
+        return address
+
+    @staticmethod
+    def on_bus(address, *args):
+        return subprocess.run(["dbus-send", "--bus=" + address, "--print-reply", *args], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True).stdout
+
+    def accessible_name(self, address, pid):
+        """The name the program's accessible application gives on the accessibility bus, as a
+        screen reader finds it: among the applications the registry lists."""
+        listed = self.on_bus(address, "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                             "org.a11y.atspi.Accessible.GetChildren")
+        for name in re.findall(r'string "(:[^"]+)"', listed):
+            owner = self.on_bus(address, "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:" + name)
+            if re.search(rf"uint32 {pid}\b", owner):
+                reply = self.on_bus(address, "--dest=" + name, "/org/a11y/atspi/accessible/root",
+                                    "org.freedesktop.DBus.Properties.Get", "string:org.a11y.atspi.Accessible",
+                                    "string:Name")
+                found = re.search(r'string "([^"]*)"', reply)
+                return found.group(1) if found else None
+        return None
+
+    def displays_own_bus(self, env):
+        """A bus kept for the display by dbus-launch, as a desktop started without a session
+        bus gets one; returns its address."""
+        with open("/etc/machine-id") as f:
+            machine = f.read().strip()
+        out = subprocess.run(["dbus-launch", f"--autolaunch={machine}", "--sh-syntax"], env=env, check=True,
+                             stdout=subprocess.PIPE, text=True).stdout
+        return re.search(r"DBUS_SESSION_BUS_ADDRESS='([^']+)'", out).group(1)
+
+    def buses(self, session):
+        return {pid for pid, name in session.leftovers() if name in ("dbus-launch", "dbus-daemon")}
+
+    def test_a_bus_is_used_where_there_is_one_and_none_is_started_where_there_is_none(self):
+        if shutil.which("dbus-launch") is None or not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+            self.skipTest("dbus-launch or the accessibility bus launcher is missing")
+        for case in ("the session's bus", "the display's own bus", "no bus"):
+            with self.subTest(case):
+                session = self.session()
+                # The user's own bus in the runtime folder would be found as well: none here.
+                bare = {k: v for k, v in session.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+                bare["XDG_RUNTIME_DIR"] = session.home
+                if case == "the session's bus":
+                    env, bus_env = session.env, session.env
+                elif case == "the display's own bus":
+                    env, bus_env = bare, dict(bare, DBUS_SESSION_BUS_ADDRESS=self.displays_own_bus(bare))
+                else:
+                    env, bus_env = bare, None
+                accessibility = self.accessibility_bus(session, bus_env) if bus_env else None
+                received = os.path.join(session.home, "browser-environment")
+                browser = session.install_browser(f"exec env -0 > {received}\n")
+                env = dict(env, BROWSER=browser)
+                before = self.buses(session)
+
+                run = self.start(session, env)
+                window = run.wait_for_window(first_caption())
+                if accessibility:
+                    self.assertEqual(session.wait_for(lambda: self.accessible_name(accessibility, run.process.pid), 10,
+                                                      "the program on the accessibility bus"), "Тиверон")
+                run.click(window, EXIT_BUTTON)
+                self.assertEqual(run.finish(), (0, "", ""))
+                time.sleep(0.5)
+                self.assertEqual(self.buses(session) - before, set(), "the program left a bus running")
+
+                # The opener gets the environment the program was started with, bus address
+                # (or none) included.
+                run = self.start(session, env)
+                window = run.wait_for_window(first_caption())
+                run.click(window, ABOUT_BUTTON)
+                session.key(run.wait_for_window(ABOUT), "Return")
+                session.wait_for(lambda: os.path.exists(received) and os.path.getsize(received) > 0, 10, "the browser")
+                time.sleep(0.2)
+                with open(received, "rb") as f:
+                    seen = dict(e.decode().split("=", 1) for e in f.read().split(b"\0") if b"=" in e)
+                self.assertEqual(seen.get("DBUS_SESSION_BUS_ADDRESS"), env.get("DBUS_SESSION_BUS_ADDRESS"))
+                run.click(window, EXIT_BUTTON)
+                self.assertEqual(run.finish(), (0, "", ""))
+                # The accessibility bus, its registry and the display's bus are the test's own.
+                for pid in self.started_for_the_test(session):
+                    os.kill(pid, signal.SIGKILL)
+                self.doCleanups()
+
+    @staticmethod
+    def started_for_the_test(session):
+        """What runs in the session beyond its window manager and its own session bus."""
+        own = {session.wm.pid, session.bus.pid}
+        for pid, _ in session.leftovers():
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    parent = int(f.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                continue
+            if parent == session.bus.pid:
+                own.add(pid)
+        return [pid for pid, _ in session.leftovers() if pid not in own]
+
+
+class SecondScreen(Case):
+    """DISPLAY=:N.1: the windows go to the second screen, and so do the frame questions."""
+
+    def test_windows_are_centred_for_the_frame_of_their_own_screen(self):
+        # A window manager on one of the two screens only: the frame to allow for is the one
+        # of the screen the window is on.
+        for frames_on_screen_1 in (True, False):
+            with self.subTest(window_manager_on_screen_1=frames_on_screen_1):
+                session = self.session(width=800, height=600, server_args=("-screen", "1", "800x600x24"))
+                env = dict(session.env, DISPLAY=session.display + ".1")
+                if frames_on_screen_1:
+                    session.replace_window_manager(None)
+                    second = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL)
+                    self.addCleanup(lambda: (second.kill(), second.wait()))
+                    session.wait_for(lambda: "window id" in subprocess.run(
+                        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, stdout=subprocess.PIPE,
+                        text=True).stdout, 10, "the window manager of screen 1")
+                run = self.start(session, env)
+                window = run.wait_for_window(first_caption())
+                self.assertPlacedCentred(session, window, (0, 0, 800, 600), frame=frames_on_screen_1)
+                run.click(window, EXIT_BUTTON)
+                self.assertEqual(run.finish(), (0, "", ""))
+                self.doCleanups()
+
+
+class ChangingWindowManager(Case):
+    """A window manager that dies or comes while the quiz runs."""
+
+    def answer(self, session, run, window):
+        run.click(window, FIRST_OPTION)
+        time.sleep(0.1)
+        run.click(window, NEXT_BUTTON)
+        run.wait_for_window_to_go(window)
+        return run.wait_for_window(later_caption())
+
+    def test_windows_shown_after_the_window_manager_died_have_no_frame_to_allow_for(self):
+        for sig in (signal.SIGKILL, signal.SIGTERM):
+            with self.subTest(signal=sig.name):
+                session = self.session()
+                run = self.start(session)
+                window = self.answer(session, run, run.wait_for_window(first_caption()))
+                self.assertPlacedCentred(session, window, (0, 0, 1280, 1024))
+                session.wm.send_signal(sig)
+                session.wm.wait()
+                session.wait_for(lambda: session.window_manager_check() is None, 10, "the window manager to go")
+                window = self.answer(session, run, window)
+                self.assertIsNone(session.frame_extents(window))
+                self.assertPlacedCentred(session, window, (0, 0, 1280, 1024), frame=False)
+                run.click(window, EXIT_BUTTON)
+                self.assertEqual(run.finish(), (0, "", ""))
+
+    def test_a_window_manager_that_comes_is_asked_once_for_each_kind_of_window(self):
+        session = self.session()
+        session.replace_window_manager(None)
+        run = self.start(session)
+        window = run.wait_for_window(first_caption())
+        self.assertPlacedCentred(session, window, (0, 0, 1280, 1024), frame=False)
+        watcher = subprocess.Popen([ARGS.frame_watch, "watch"], env=session.env, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: (watcher.kill(), watcher.wait(), watcher.stdout.close()))
+        self.assertEqual(watcher.stdout.readline(), "ready\n")
+        session.wm = subprocess.Popen(["openbox"], env=session.env, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+        session.wait_for(session.window_manager_check, 10, "openbox")
+        for _ in range(3):
+            window = self.answer(session, run, window)
+            self.assertIsNotNone(session.frame_extents(window))
+            self.assertPlacedCentred(session, window, (0, 0, 1280, 1024))
+        run.click(window, ABOUT_BUTTON)
+        about = run.wait_for_window(ABOUT)
+        self.assertPlacedCentred(session, about, (0, 0, 1280, 1024))
+        run.click(about, ABOUT_OK)
+        run.wait_for_window_to_go(about)
+        run.click(window, EXIT_BUTTON)
+        self.assertEqual(run.finish(), (0, "", ""))
+        watcher.kill()
+        watcher.wait()
+        # The question windows are one kind, the About window another.
+        self.assertEqual(len(watcher.stdout.read().split()), 2)
+
+    def test_the_answer_is_awaited_by_polling_the_connection(self):
+        # A window manager that never answers: the window waits for it once, in poll()
+        # with a timeout, not in a loop of short sleeps and requests.
+        session = self.session()
+        session.replace_window_manager(None)
+        watcher = subprocess.Popen([ARGS.frame_watch, "silent-wm"], env=session.env, stdout=subprocess.PIPE,
+                                   text=True)
+        self.addCleanup(lambda: (watcher.kill(), watcher.wait(), watcher.stdout.close()))
+        self.assertEqual(watcher.stdout.readline(), "ready\n")
+        trace = os.path.join(session.home, "trace")
+        run = self.start(session, command=["strace", "-o", trace, "-e", "trace=poll,ppoll,nanosleep,clock_nanosleep",
+                                           ARGS.program])
+        window = run.wait_for_window(first_caption())
+        run.click(window, EXIT_BUTTON)
+        self.assertEqual(run.finish()[0], 0)
+        with open(trace) as f:
+            calls = f.read().splitlines()
+        sleeps = [c for c in calls if "nanosleep(" in c]
+        waits = [c for c in calls if re.match(r"p?poll\(\[\{fd=\d+, events=POLLIN\}\], 1, (2[0-9]{2})\)", c)]
+        self.assertEqual(sleeps, [])
+        self.assertEqual(len(waits), 1, calls[:20])
+
+
+class FailureLines(Case):
+    def assertOneLine(self, code, out, err, *words):
+        self.assertEqual(code, 1, err)
+        self.assertEqual(out, "")
+        lines = err.splitlines()
+        self.assertEqual(len(lines), 1, err)
+        self.assertTrue(lines[0].startswith("tiveron: "), lines[0])
+        for word in words:
+            self.assertIn(word, lines[0])
+
+    def test_the_line_names_the_display_it_tried(self):
+        session = self.session()
+        free = f":{free_display_number()}"
+        unset = {k: v for k, v in session.env.items() if k != "DISPLAY"}
+        cases = [
+            ("unreachable", dict(session.env, DISPLAY=free), ["no X display could be reached at " + free]),
+            ("unreachable screen", dict(session.env, DISPLAY=free + ".1"), ["reached at " + free + ".1"]),
+            ("unreachable, printed on one line", dict(session.env, DISPLAY=free + "\nx"), ["at " + free + "?x"]),
+            ("Wayland without X", dict(unset, WAYLAND_DISPLAY="wayland-0"), ["needs an X display", "XWayland"]),
+            ("nothing", unset, ["DISPLAY is not set"]),
+        ]
+        for what, env, words in cases:
+            with self.subTest(what):
+                run = self.start(session, env)
+                self.assertOneLine(*run.finish(), *words)
+
+
+class WindowManagerActions(Case):
+    """Random clicks and keys, among them the window manager's own actions on the windows,
+    and then a user who wants to leave: whatever happened, a window of the program is there
+    to answer and "Выход" ends it."""
+
+    RUNS = 20
+    STEPS = 18
+
+    def title_point(self, session, window):
+        x, y, w, _ = session.geometry(window)
+        extents = session.frame_extents(window)
+        top = extents[2] if extents else 0
+        return x + w // 3, y - max(top // 2, 1)
+
+    def act(self, session, run, rnd):
+        quiz = run.windows(first_caption()) + run.windows(later_caption())
+        about = run.windows(ABOUT)
+        box = run.windows(BOX)
+        mine = quiz + about + box
+        choice = rnd.random()
+        if not mine:
+            return "nothing to act on"
+        if choice < 0.2 and quiz:
+            run.click(quiz[0], NEXT_BUTTON)  # often with nothing chosen: the box
+            return "next"
+        if choice < 0.3 and quiz:
+            run.click(quiz[0], (FIRST_OPTION[0], FIRST_OPTION[1] + 40 * rnd.randrange(4)))
+            return "option"
+        if choice < 0.37 and quiz:
+            run.click(quiz[0], ABOUT_BUTTON)
+            return "about"
+        if choice < 0.42 and about:
+            run.click(about[0], ABOUT_OK)
+            return "about ok"
+        if choice < 0.47 and box:
+            session.key(box[0], "Return")
+            return "box ok"
+        window = rnd.choice(mine)
+        kind = "box" if window in box else "about" if window in about else "quiz"
+        action = rnd.choice(["iconify", "shade", "unshade", "lower", "drag", "menu"])
+        # A quiz window alone may be iconified as the user likes; the taskbar brings it back.
+        if action == "iconify" and kind == "quiz" and not box:
+            action = "drag"
+        x, y = self.title_point(session, window)
+        if action == "iconify":
+            session.run(["xdotool", "windowminimize", str(window)])
+        elif action in ("shade", "unshade"):
+            session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "4" if action == "shade" else "5"])
+        elif action == "lower":
+            session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "2"])
+        elif action == "drag":
+            dx, dy = rnd.randint(-150, 150), rnd.randint(-150, 150)
+            session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "mousedown", "1", "sleep", "0.05",
+                         "mousemove", str(x + dx), str(y + dy), "sleep", "0.05", "mouseup", "1"])
+        else:
+            session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "3", "sleep", "0.2",
+                         "key", "Escape"])
+        return f"{action} {kind}"
+
+    def leave(self, session, run):
+        """What a user does to end the program: closes a menu, unshades the windows, answers a
+        message box, closes the About window, brings the quiz window forward onto the screen
+        where it was dragged off, and presses "Выход"."""
+        for _ in range(6):
+            if run.process.poll() is not None:
+                return True
+            session.key_to_focus("Escape")
+            for window in run.windows():
+                x, y = self.title_point(session, window)
+                session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "5"])  # unshade
+            box, about = run.windows(BOX), run.windows(ABOUT)
+            quiz = run.windows(first_caption()) + run.windows(later_caption())
+            if box:
+                session.key(box[0], "Return")
+            elif about:
+                session.run(["xdotool", "windowactivate", str(about[0]), "sleep", "0.2"])
+                run.click(about[0], ABOUT_OK)
+            elif quiz:
+                x, y, w, h = session.geometry(quiz[0])
+                if x < 0 or y < 0 or x + w > session.width or y + h > session.height:
+                    session.run(["xdotool", "windowmove", str(quiz[0]), "100", "100", "sleep", "0.2"])
+                session.run(["xdotool", "windowactivate", str(quiz[0]), "sleep", "0.2"])
+                run.click(quiz[0], EXIT_BUTTON)
+            time.sleep(0.5)
+        try:
+            run.process.wait(15)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def test_random_runs_with_window_manager_actions_always_let_the_user_leave(self):
+        session = self.session()
+        stuck = []
+        for seed in range(self.RUNS):
+            rnd = random.Random(seed)
+            run = self.start(session)
+            run.wait_for_window(first_caption())
+            done = []
+            for _ in range(self.STEPS):
+                if run.process.poll() is not None:
+                    break
+                done.append(self.act(session, run, rnd))
+                time.sleep(0.15)
+            if not self.leave(session, run):
+                viewable = [session.title(w) for w in run.windows()]
+                stuck.append(f"run {seed}: {', '.join(done)}; viewable: {viewable}")
+            run.stop()
+            self.assertIn(run.process.returncode, (0, -9))
+        self.assertEqual(stuck, [], "runs that did not end:\n" + "\n".join(stuck))
+
+
+class AboutReopening(Case):
+    """The About window comes back where it was, under each window manager; first showings and
+    the message box are centred under each."""
+
+    def test_about_reopens_where_it_was(self):
+        for name in WINDOW_MANAGERS:
+            with self.subTest(window_manager=name):
+                session = self.session(name, width=1024, height=768)
+                run = self.start(session)
+                window = run.wait_for_window(first_caption())
+                self.assertPlacedCentred(session, window, (0, 0, 1024, 768))
+                run.click(window, NEXT_BUTTON)  # nothing chosen
+                box = run.wait_for_window(BOX)
+                self.assertPlacedCentred(session, box, (0, 0, 1024, 768))
+                session.key(box, "Return")
+                run.wait_for_window_to_go(box)
+                places = []
+                for opening in range(4):
+                    run.click(window, ABOUT_BUTTON)
+                    about = run.wait_for_window(ABOUT)
+                    if opening == 0:
+                        self.assertPlacedCentred(session, about, (0, 0, 1024, 768))
+                    places.append(session.geometry(about)[:2])
+                    run.click(about, ABOUT_OK)
+                    run.wait_for_window_to_go(about)
+                self.assertEqual(places, places[:1] * 4)
+                run.click(window, ABOUT_BUTTON)
+                about = run.wait_for_window(ABOUT)
+                session.run(["xdotool", "windowmove", str(about), "40", "60"])
+                session.wait_for(lambda: session.geometry(about)[:2] != places[0], 10, "the move")
+                time.sleep(0.3)
+                moved = session.geometry(about)[:2]
+                run.click(about, ABOUT_OK)
+                run.wait_for_window_to_go(about)
+                run.click(window, ABOUT_BUTTON)
+                about = run.wait_for_window(ABOUT)
+                self.assertEqual(session.geometry(about)[:2], moved)
+                run.click(about, ABOUT_OK)
+                run.wait_for_window_to_go(about)
+                run.click(window, EXIT_BUTTON)
+                self.assertEqual(run.finish(), (0, "", ""))
+                self.runs.remove(run)
+                self.sessions.remove(session)
+                session.close()
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--frame-watch", required=True)
+    ARGS, rest = parser.parse_known_args()
+    missing = missing_tools() + [t for t in ("xwininfo", "dbus-send", "strace") if shutil.which(t) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(77)
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
+
+
+if __name__ == "__main__":
+    main()
