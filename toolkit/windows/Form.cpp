@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -81,9 +82,7 @@ void Form::setVisible(bool visible)
     if (!visible) {
         if (!isVisible())
             return;
-        // Where the window was while shown. Some window managers (mutter, metacity) give a
-        // window they stop managing back to the root at their frame's place, above its
-        // own, and Qt takes that as the window's new place.
+        // Kept while the window is hidden (see moveEvent).
         m_lastPlace = geometry();
         QWidget::setVisible(false);
         // A hidden window keeps no pixels: its backing store shrinks to nothing and is sized
@@ -98,9 +97,6 @@ void Form::setVisible(bool visible)
     if (!isVisible()) {
         FormShow();
         placeOnce();
-        // Shown again, it comes back where it was last, wherever the window manager left it.
-        if (m_lastPlace.isValid() && geometry() != m_lastPlace)
-            setGeometry(m_lastPlace);
         m_heldWork.release();
         QWidget::setVisible(true);
     }
@@ -168,6 +164,18 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A hidden window keeps the place it had while shown. Some window managers (mutter,
+    // metacity) give a window they stop managing back to the root at their frame's place,
+    // a title bar above its own, and Qt takes that as the window's new place: it is put
+    // back. Only the window manager moves a hidden window spontaneously; the program's
+    // own moves stand.
+    if (event->spontaneous() && !isVisible() && m_lastPlace.isValid() && geometry() != m_lastPlace)
+        setGeometry(m_lastPlace);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

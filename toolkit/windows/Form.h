@@ -73,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void closeByProgram();
@@ -89,7 +90,7 @@ private:
 
     Position m_position;
     bool m_placed = false;
-    // Where the window was when it was last hidden; invalid before.
+    // Where the window was when it was last hidden, kept while it is hidden; invalid before.
     QRect m_lastPlace;
     HeldWork m_heldWork{this};
     QPointer<Button> m_defaultButton;
