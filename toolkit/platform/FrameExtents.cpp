@@ -212,7 +212,9 @@ void WindowManagerLink::handle(const xcb_generic_event_t* event)
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (changed->window == m_root && changed->atom == m_check && m_watchingRoot)
+        // A window manager that comes names its check window and lists what it offers,
+        // in either order.
+        if (changed->window == m_root && (changed->atom == m_check || changed->atom == m_supported) && m_watchingRoot)
             m_changed = true;
         else if (changed->window == m_awaited && changed->atom == m_extents)
             m_answered = true;
