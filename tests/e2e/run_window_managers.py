@@ -284,9 +284,7 @@ class SecondScreen(Case):
                     second = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
                                               stderr=subprocess.DEVNULL)
                     self.addCleanup(lambda: (second.kill(), second.wait()))
-                    session.wait_for(lambda: "window id" in subprocess.run(
-                        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, stdout=subprocess.PIPE,
-                        text=True).stdout, 10, "the window manager of screen 1")
+                    session.wait_for(lambda: session.window_manager_ready(env), 10, "the window manager of screen 1")
                 run = self.start(session, env)
                 window = run.wait_for_window(first_caption())
                 self.assertPlacedCentred(session, window, (0, 0, 800, 600), frame=frames_on_screen_1)
@@ -332,7 +330,7 @@ class ChangingWindowManager(Case):
         self.assertEqual(watcher.stdout.readline(), "ready\n")
         session.wm = subprocess.Popen(["openbox"], env=session.env, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
-        session.wait_for(session.window_manager_check, 10, "openbox")
+        session.wait_for(lambda: session.window_manager_check() and session.window_manager_ready(), 10, "openbox")
         for _ in range(3):
             window = self.answer(session, run, window)
             self.assertIsNotNone(session.frame_extents(window))

@@ -115,7 +115,14 @@ class XSession:
         self.wait_for(lambda: self.window_manager_check() is None, 10, "the window manager to go")
         if command:
             self.wm = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.wait_for(self.window_manager_check, 20, f"window manager {command[0]}")
+            self.wait_for(lambda: self.window_manager_check() and self.window_manager_ready(), 20,
+                          f"window manager {command[0]}")
+
+    def window_manager_ready(self, env=None):
+        """Whether the window manager has announced that it answers frame questions."""
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], env=env or self.env, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True).stdout
+        return "_NET_REQUEST_FRAME_EXTENTS" in out
 
     def _start_session_bus(self):
         """A session bus of this session's own, kept by dbus-run-session for as long as its
