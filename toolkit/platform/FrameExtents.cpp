@@ -44,18 +44,25 @@ QHash<const QWidget*, xcb_window_t>& openQuestions()
     return questions;
 }
 
-// The program's own connection to the X display for the window manager's frames. The events
-// it selects come to it rather than into Qt's event queue, so that the program can wait for
-// one answer by polling the connection, and can tell when the window manager it asked has
-// gone (its check window is destroyed) or a new one has come (the root names another check
-// window), without asking the server each time a window is placed.
+// The program's questions to the window manager about frames. The first window's question
+// goes over Qt's connection, as start-up needs no more. From the first wait for an answer,
+// or from the second window placed, a connection of the program's own to the X display
+// carries them: the events it selects come to it rather than into Qt's event queue, so
+// that the program can wait for one answer by polling the connection, and can tell when
+// the window manager it asked has gone (its check window is destroyed) or a new one has
+// come (the root names another check window), without asking the server each time a
+// window is placed.
 class WindowManagerLink
 {
 public:
-    // The link to the display Qt opened, made on first use; null off X11 or without a link.
+    // The link to the display Qt opened, made on first use; null off X11.
     static WindowManagerLink* get();
 
-    ~WindowManagerLink() { xcb_disconnect(m_connection); }
+    ~WindowManagerLink()
+    {
+        if (m_events)
+            xcb_disconnect(m_events);
+    }
     WindowManagerLink(const WindowManagerLink&) = delete;
     WindowManagerLink& operator=(const WindowManagerLink&) = delete;
 
@@ -68,6 +75,8 @@ public:
 
 private:
     explicit WindowManagerLink(xcb_connection_t* connection, xcb_window_t root);
+    xcb_connection_t* connection() const { return m_events ? m_events : m_qt; }
+    bool openOwnConnection();
     bool windowManagerAnswers();
     void handle(const xcb_generic_event_t* event);
     void handlePendingEvents();
@@ -76,7 +85,11 @@ private:
     bool readFrameExtents(xcb_window_t window, QMargins* margins);
     bool supportsFrameQuestions();
 
-    xcb_connection_t* m_connection;
+    xcb_connection_t* m_qt;
+    // The program's own connection, once opened; null before, or where it could not be.
+    xcb_connection_t* m_events = nullptr;
+    bool m_ownConnectionTried = false;
+    bool m_placedBefore = false;
     xcb_window_t m_root;
     xcb_atom_t m_check = XCB_ATOM_NONE;
     xcb_atom_t m_supported = XCB_ATOM_NONE;
@@ -102,14 +115,14 @@ WindowManagerLink* WindowManagerLink::get()
     if (!x11 || !x11->connection())
         return nullptr;
     tried = true;
-    // The display and screen Qt opened: the one DISPLAY names. The windows are shown on
-    // that screen, so its root is the one whose window manager frames them.
+    // The screen DISPLAY names, the one Qt shows the windows on: its root is the one whose
+    // window manager frames them.
+    xcb_connection_t* connection = x11->connection();
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return nullptr;
-    }
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screenNumber))
+        std::free(host);
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
         xcb_screen_next(&screens);
@@ -117,8 +130,28 @@ WindowManagerLink* WindowManagerLink::get()
     return link.get();
 }
 
-WindowManagerLink::WindowManagerLink(xcb_connection_t* connection, xcb_window_t root)
-    : m_connection(connection), m_root(root)
+bool WindowManagerLink::openOwnConnection()
+{
+    if (m_events || m_ownConnectionTried)
+        return m_events != nullptr;
+    m_ownConnectionTried = true;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    m_events = connection;
+    // The window manager is looked for again on this connection, which then watches it: one
+    // that went or came since the last look is a change.
+    const xcb_window_t before = m_windowManager;
+    m_windowManager = XCB_WINDOW_NONE;
+    windowManagerAnswers();
+    if (m_windowManager != before)
+        m_changed = true;
+    return true;
+}
+
+WindowManagerLink::WindowManagerLink(xcb_connection_t* connection, xcb_window_t root) : m_qt(connection), m_root(root)
 {
     const char* names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
                            "_NET_FRAME_EXTENTS"};
@@ -136,14 +169,15 @@ WindowManagerLink::WindowManagerLink(xcb_connection_t* connection, xcb_window_t 
 
 void WindowManagerLink::selectEvents(xcb_window_t window, uint32_t mask)
 {
-    // The mask is this connection's own: what Qt's connection selects stays as it is.
-    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+    // The mask is the own connection's: what Qt's connection selects stays as it is.
+    if (m_events)
+        xcb_change_window_attributes(m_events, window, XCB_CW_EVENT_MASK, &mask);
 }
 
 xcb_window_t WindowManagerLink::windowProperty(xcb_window_t window, xcb_atom_t property)
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection(), 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
     xcb_window_t named = XCB_WINDOW_NONE;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
         named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
@@ -154,8 +188,8 @@ xcb_window_t WindowManagerLink::windowProperty(xcb_window_t window, xcb_atom_t p
 bool WindowManagerLink::supportsFrameQuestions()
 {
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(m_connection, 0, m_root, m_supported, XCB_ATOM_ATOM, 0, 4096);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
+        xcb_get_property(connection(), 0, m_root, m_supported, XCB_ATOM_ATOM, 0, 4096);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
     bool listed = false;
     if (reply && reply->format == 32) {
         const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
@@ -177,9 +211,9 @@ bool WindowManagerLink::windowManagerAnswers()
     handlePendingEvents();
     if (m_windowManager != XCB_WINDOW_NONE)
         return true;
-    if (m_check == XCB_ATOM_NONE || xcb_connection_has_error(m_connection))
+    if (m_check == XCB_ATOM_NONE || xcb_connection_has_error(connection()))
         return false;
-    if (!m_watchingRoot) {
+    if (!m_watchingRoot && m_events) {
         selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
         m_watchingRoot = true;
     }
@@ -227,7 +261,9 @@ void WindowManagerLink::handle(const xcb_generic_event_t* event)
 
 void WindowManagerLink::handlePendingEvents()
 {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+    if (!m_events)
+        return;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection())) {
         handle(event);
         std::free(event);
     }
@@ -235,6 +271,12 @@ void WindowManagerLink::handlePendingEvents()
 
 bool WindowManagerLink::windowManagerChanged()
 {
+    // The first window placed was asked about a moment ago; later ones are watched for.
+    if (!m_events && !m_placedBefore) {
+        m_placedBefore = true;
+        return false;
+    }
+    openOwnConnection();
     handlePendingEvents();
     const bool changed = m_changed;
     m_changed = false;
@@ -253,17 +295,17 @@ bool WindowManagerLink::ask(xcb_window_t window)
     event.format = 32;
     event.window = window;
     event.type = m_request;
-    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection(), 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
-    xcb_flush(m_connection);
+    xcb_flush(connection());
     return true;
 }
 
 bool WindowManagerLink::readFrameExtents(xcb_window_t window, QMargins* margins)
 {
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(m_connection, 0, window, m_extents, XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
+        xcb_get_property(connection(), 0, window, m_extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
     bool found = false;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -283,6 +325,14 @@ bool WindowManagerLink::awaitAnswer(xcb_window_t window, QMargins* margins)
     m_awaited = window;
     m_answered = false;
     bool found = readFrameExtents(window, margins);
+    // Waiting needs the own connection, which hears the property change; the property is
+    // read again once it listens, as the answer may have come in between.
+    if (!found && !m_events) {
+        if (!openOwnConnection())
+            return false;
+        selectEvents(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        found = readFrameExtents(window, margins);
+    }
     const auto deadline = std::chrono::steady_clock::now() + answerTime;
     while (!found) {
         handlePendingEvents();
@@ -293,15 +343,15 @@ bool WindowManagerLink::awaitAnswer(xcb_window_t window, QMargins* margins)
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (m_windowManager == XCB_WINDOW_NONE || left.count() <= 0 || xcb_connection_has_error(m_connection))
+        if (m_windowManager == XCB_WINDOW_NONE || left.count() <= 0 || xcb_connection_has_error(connection()))
             break;
-        pollfd connection = {xcb_get_file_descriptor(m_connection), POLLIN, 0};
-        if (::poll(&connection, 1, int(left.count()) + 1) == 0)
+        pollfd readable = {xcb_get_file_descriptor(connection()), POLLIN, 0};
+        if (::poll(&readable, 1, int(left.count()) + 1) == 0)
             break;
     }
     m_awaited = XCB_WINDOW_NONE;
     selectEvents(window, 0);
-    xcb_flush(m_connection);
+    xcb_flush(connection());
     return found;
 }
 
@@ -352,7 +402,7 @@ QMargins expectedFrameMargins(QWidget* window)
         frame.waitedInVain = asked && !link->awaitAnswer(id, &frame.margins);
         // A window manager that went while the window waited did not leave it waiting in
         // vain: the kind is asked again, of the next window manager.
-        if (link->windowManagerChanged()) {
+        if (frame.waitedInVain && link->windowManagerChanged()) {
             forgetFramesOfOtherWindowManagers();
             return QMargins();
         }
