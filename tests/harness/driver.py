@@ -28,7 +28,7 @@ class Quiz:
 
     def __init__(self, session, program, site, args=(), env=None, output=subprocess.PIPE):
         self.session, self.site = session, site
-        session.watch_windows()
+        session.watch_windows(session.screen_of(env))
         self.process = subprocess.Popen([program, *args], env=env or session.env, stdout=output, stderr=output)
         self.out = None
 

@@ -261,14 +261,32 @@ class XSession:
             probe.destroy()
             self.x.sync()
 
-    def watch_windows(self):
-        """Notes from now on, for every top-level window made, when it is mapped, drawn into
-        and moved: what the waits for windows look at. Only sessions that wait for windows
-        ask for these events, so that the server sends nothing more to others."""
-        if self.x is not None and not self._watching:
+    def watch_windows(self, screen=0):
+        """Notes from now on, for every top-level window made on X screen `screen`, when it is
+        mapped, drawn into and moved: what the waits for windows look at. The windows, the
+        active window and the pixels are then looked for on that screen. Only sessions that
+        wait for windows ask for these events, so that the server sends nothing more to
+        others."""
+        if self.x is None:
+            return
+        root = self.x.screen(screen).root
+        if self._watching and root.id != self.root.id:
+            self.root.change_attributes(event_mask=X.NoEventMask)
+            self._watching = False
+        self.root = root
+        if not self._watching:
             self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
             self.x.sync()
             self._watching = True
+
+    def screen_of(self, env):
+        """The number of this session's X screen that a program started with `env` shows its
+        windows on: the one its DISPLAY names (:N.S), or the first."""
+        name = (env or self.env).get("DISPLAY", "")
+        screen = name[len(self.display) + 1:] if name.startswith(self.display + ".") else ""
+        if not screen.isdigit() or self.x is None or int(screen) >= self.x.screen_count():
+            return 0
+        return int(screen)
 
     def atom(self, name):
         return self.x.intern_atom(name)
