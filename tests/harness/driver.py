@@ -8,6 +8,7 @@ caption, framed, made active, drawn and settled; a window gone; a choice drawn) 
 sleeping for a fixed time."""
 
 import os
+import signal
 import subprocess
 import time
 
@@ -26,15 +27,42 @@ class ProgramEnded(AssertionError):
 class Quiz:
     """The program started in `session`, built for `site`."""
 
-    def __init__(self, session, program, site, args=(), env=None, output=subprocess.PIPE):
+    def __init__(self, session, program, site, args=(), env=None, output=subprocess.PIPE, wrapper=()):
+        """`wrapper`: a command the program runs under (a tracer, say), given before it; the
+        two then run in a process group of their own, which stop() ends whole."""
         self.session, self.site = session, site
         session.watch_windows(session.screen_of(env))
-        self.process = subprocess.Popen([program, *args], env=env or session.env, stdout=output, stderr=output)
+        self.wrapped = bool(wrapper)
+        self.process = subprocess.Popen([*wrapper, program, *args], env=env or session.env, stdout=output,
+                                        stderr=output, start_new_session=self.wrapped)
         self.out = None
+
+    def pid(self):
+        """The program's own process: the wrapper's child where it runs under one."""
+        if not self.wrapped:
+            return self.process.pid
+        try:
+            with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as f:
+                children = f.read().split()
+        except OSError:
+            return -1
+        return int(children[0]) if children else -1
 
     def windows(self):
         """The ids of the program's windows on the screen."""
-        return self.session.visible_windows(self.process.pid)
+        return self.session.visible_windows(self.pid())
+
+    def windows_named(self, *names):
+        """The program's windows on the screen that have the caption of one of `names`, each
+        as a Window of the first name whose caption it has, as they are now, without waiting."""
+        captions = [(expectations.caption(name, self.site), name) for name in names]
+        found = []
+        for w in self.windows():
+            title = self.session.title(w)
+            name = next((name for caption, name in captions if caption == title), None)
+            if name is not None:
+                found.append(Window(self, name, w))
+        return found
 
     def window(self, name, other_than=(), only=False, framed=True, focused=False, seconds=15, meanwhile=None):
         """The program's window `name`, once it is on the screen with its caption (with `only`,
@@ -104,7 +132,12 @@ class Quiz:
         return self.process.returncode, out, err
 
     def stop(self):
-        if self.process.poll() is None:
+        if self.wrapped:
+            try:
+                os.killpg(self.process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        elif self.process.poll() is None:
             self.process.kill()
         self.process.communicate()
 
@@ -207,6 +240,15 @@ class Window:
         with the keyboard focus."""
         self.session.key_to_focus(key)
         return self.quiz.window(then, other_than=(self,), only=True, focused=True)
+
+    def moved(self, away_from, seconds=10):
+        """The client area's place once the window has left `away_from` (x, y) and then no
+        window has moved for a while."""
+        def settled():
+            place = self.geometry()[:2]
+            return place if place != tuple(away_from) and \
+                time.monotonic() - self.session.last_configured >= SETTLE else None
+        return self.session.wait_for(settled, seconds, f"{self} to move from {tuple(away_from)}")
 
     def close_box(self):
         x, y, w, _ = self.geometry()
