@@ -15,18 +15,20 @@ import sys
 import time
 import unittest
 
+try:
+    from Xlib import error as xerror
+except ImportError:  # named by missing_tools()
+    xerror = None
+
+from harness.driver import MESSAGE_BOX, Quiz, wait_for_file
+from harness.expectations import CHAIN
 from harness.xsession import XSession, missing_tools
 
 ARGS = None
-ABOUT = "О программе"
-BOX = "Information"
-
-# Places in the client area of a quiz window.
-FIRST_OPTION = (256, 248)
-ABOUT_BUTTON = (88, 484)
-EXIT_BUTTON = (189, 484)
-NEXT_BUTTON = (612, 484)
-ABOUT_OK = (180, 496)
+ABOUT = "AboutBox"
+# The tests' name for any question window after the first: they share one caption and Form1's
+# layout.
+LATER = CHAIN[1]
 
 # Window managers as the tests start them, by name; a missing one skips its cases only.
 WINDOW_MANAGERS = {
@@ -35,14 +37,6 @@ WINDOW_MANAGERS = {
     "metacity": ["metacity", "--replace"],
     "xfwm4": ["xfwm4", "--replace", "--compositor=off"],
 }
-
-
-def first_caption():
-    return "  Тиверон   " + ARGS.site
-
-
-def later_caption():
-    return "  Тиверон     " + ARGS.site
 
 
 def centred(area, size):
@@ -62,68 +56,21 @@ def free_display_number():
     return number
 
 
-class Run:
-    """The program started in a session."""
-
-    def __init__(self, session, env=None, command=None):
-        self.session = session
-        self.wrapped = command is not None
-        # In a process group of its own, so that a program run under a tracer goes with it.
-        self.process = subprocess.Popen(command or [ARGS.program], env=env or session.env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, start_new_session=True)
-
-    def pid(self):
-        """The program's own process: the wrapper's child where it runs under one."""
-        if not self.wrapped:
-            return self.process.pid
-        with open(f"/proc/{self.process.pid}/task/{self.process.pid}/children") as f:
-            children = f.read().split()
-        return int(children[0]) if children else -1
-
-    def windows(self, title=None):
-        found = self.session.visible_windows(self.pid())
-        return [w for w in found if title is None or self.session.title(w) == title]
-
-    def wait_for_window(self, title, seconds=15):
-        def found():
-            if self.process.poll() is not None:
-                raise AssertionError(f"the program ended with {self.process.returncode}")
-            windows = self.windows(title)
-            return windows[0] if windows else None
-        window = self.session.wait_for(found, seconds, f"window {title!r}")
-        time.sleep(0.3)  # let it paint and take the focus
-        return window
-
-    def wait_for_window_to_go(self, window):
-        self.session.wait_for(lambda: window not in self.windows(), 10, "the window to go")
-
-    def click(self, window, place):
-        self.session.click(window, *place)
-
-    def finish(self, seconds=10):
-        try:
-            out, err = self.process.communicate(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.communicate()
-            raise AssertionError("the program did not end")
-        return self.process.returncode, out.decode(), err.decode()
-
-    def stop(self):
-        try:
-            os.killpg(self.process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        self.process.communicate()
+def within(session, seconds, condition):
+    """Whether `condition` comes true within `seconds`, for steps that may rightly not happen."""
+    try:
+        return session.wait_for(condition, seconds, "")
+    except AssertionError:
+        return False
 
 
 class Case(unittest.TestCase):
     def setUp(self):
-        self.sessions, self.runs = [], []
+        self.sessions, self.programs = [], []
 
     def tearDown(self):
-        for run in self.runs:
-            run.stop()
+        for program in self.programs:
+            program.stop()
         for session in self.sessions:
             session.close()
 
@@ -137,15 +84,22 @@ class Case(unittest.TestCase):
             session.replace_window_manager(command)
         return session
 
-    def start(self, session, env=None, command=None):
-        run = Run(session, env, command)
-        self.runs.append(run)
-        return run
+    def start(self, session, env=None, wrapper=()):
+        program = Quiz(session, ARGS.program, ARGS.site, env=env, wrapper=wrapper)
+        self.programs.append(program)
+        return program
 
-    def assertPlacedCentred(self, session, window, area, frame=True):
+    def next_window(self, program, window, framed=True):
+        """Option 1 chosen and "Дальше" pressed on question window `window`: the next question
+        window, once it has come in its place."""
+        window.answer(1)
+        name = CHAIN[CHAIN.index(window.name) + 1]
+        return program.window(name, other_than=(window,), only=True, framed=framed)
+
+    def assertPlacedCentred(self, window, area, frame=True):
         """The window's frame, or its client area where it has none, centred in `area`."""
-        x, y, w, h = session.geometry(window)
-        left, right, top, bottom = (session.frame_extents(window) or (0, 0, 0, 0)) if frame else (0, 0, 0, 0)
+        x, y, w, h = window.geometry()
+        left, right, top, bottom = (window.frame_extents() or (0, 0, 0, 0)) if frame else (0, 0, 0, 0)
         ax, ay, aw, ah = area
         self.assertEqual((x, y), (ax + centred(aw, w + left + right) + left, ay + centred(ah, h + top + bottom) + top),
                          f"frame {(left, right, top, bottom)}")
@@ -222,33 +176,35 @@ class SessionBus(Case):
                     env, bus_env = bare, None
                 accessibility = self.accessibility_bus(session, bus_env) if bus_env else None
                 received = os.path.join(session.home, "browser-environment")
-                browser = session.install_browser(f"exec env -0 > {received}\n")
+                # Written whole under another name first, so that the file is complete once it
+                # is there.
+                browser = session.install_browser(f"env -0 > {received}.part && mv {received}.part {received}\n")
                 env = dict(env, BROWSER=browser)
                 before = self.buses(session)
 
-                run = self.start(session, env)
-                window = run.wait_for_window(first_caption())
+                program = self.start(session, env)
+                window = program.window(CHAIN[0])
                 if accessibility:
-                    self.assertEqual(session.wait_for(lambda: self.accessible_name(accessibility, run.process.pid), 10,
+                    self.assertEqual(session.wait_for(lambda: self.accessible_name(accessibility, program.pid()), 10,
                                                       "the program on the accessibility bus"), "Тиверон")
-                run.click(window, EXIT_BUTTON)
-                self.assertEqual(run.finish(), (0, "", ""))
+                window.click("BitBtn1")
+                self.assertEqual(program.finish(), (0, "", ""))
+                # A bus started for the program would outlive it: a while in which it would be
+                # seen, as dbus-launch leaves its daemon behind.
                 time.sleep(0.5)
                 self.assertEqual(self.buses(session) - before, set(), "the program left a bus running")
 
                 # The opener gets the environment the program was started with, bus address
                 # (or none) included.
-                run = self.start(session, env)
-                window = run.wait_for_window(first_caption())
-                run.click(window, ABOUT_BUTTON)
-                session.key(run.wait_for_window(ABOUT), "Return")
-                session.wait_for(lambda: os.path.exists(received) and os.path.getsize(received) > 0, 10, "the browser")
-                time.sleep(0.2)
-                with open(received, "rb") as f:
-                    seen = dict(e.decode().split("=", 1) for e in f.read().split(b"\0") if b"=" in e)
+                program = self.start(session, env)
+                window = program.window(CHAIN[0])
+                window.click("BitBtn2")
+                program.window(ABOUT).key("Return")
+                seen = dict(e.split("=", 1) for e in wait_for_file(session, received, what="the browser").split("\0")
+                            if "=" in e)
                 self.assertEqual(seen.get("DBUS_SESSION_BUS_ADDRESS"), env.get("DBUS_SESSION_BUS_ADDRESS"))
-                run.click(window, EXIT_BUTTON)
-                self.assertEqual(run.finish(), (0, "", ""))
+                window.click("BitBtn1")
+                self.assertEqual(program.finish(), (0, "", ""))
                 # The accessibility bus, its registry and the display's bus are the test's own.
                 for pid in self.started_for_the_test(session):
                     os.kill(pid, signal.SIGKILL)
@@ -285,46 +241,39 @@ class SecondScreen(Case):
                                               stderr=subprocess.DEVNULL)
                     self.addCleanup(lambda: (second.kill(), second.wait()))
                     session.wait_for(lambda: session.window_manager_ready(env), 10, "the window manager of screen 1")
-                run = self.start(session, env)
-                window = run.wait_for_window(first_caption())
-                self.assertPlacedCentred(session, window, (0, 0, 800, 600), frame=frames_on_screen_1)
-                run.click(window, EXIT_BUTTON)
-                self.assertEqual(run.finish(), (0, "", ""))
+                program = self.start(session, env)
+                window = program.window(CHAIN[0], framed=frames_on_screen_1)
+                self.assertPlacedCentred(window, (0, 0, 800, 600), frame=frames_on_screen_1)
+                window.click("BitBtn1")
+                self.assertEqual(program.finish(), (0, "", ""))
                 self.doCleanups()
 
 
 class ChangingWindowManager(Case):
     """A window manager that dies or comes while the quiz runs."""
 
-    def answer(self, session, run, window):
-        run.click(window, FIRST_OPTION)
-        time.sleep(0.1)
-        run.click(window, NEXT_BUTTON)
-        run.wait_for_window_to_go(window)
-        return run.wait_for_window(later_caption())
-
     def test_windows_shown_after_the_window_manager_died_have_no_frame_to_allow_for(self):
         for sig in (signal.SIGKILL, signal.SIGTERM):
             with self.subTest(signal=sig.name):
                 session = self.session()
-                run = self.start(session)
-                window = self.answer(session, run, run.wait_for_window(first_caption()))
-                self.assertPlacedCentred(session, window, (0, 0, 1280, 1024))
+                program = self.start(session)
+                window = self.next_window(program, program.window(CHAIN[0]))
+                self.assertPlacedCentred(window, (0, 0, 1280, 1024))
                 session.wm.send_signal(sig)
                 session.wm.wait()
                 session.wait_for(lambda: session.window_manager_check() is None, 10, "the window manager to go")
-                window = self.answer(session, run, window)
-                self.assertIsNone(session.frame_extents(window))
-                self.assertPlacedCentred(session, window, (0, 0, 1280, 1024), frame=False)
-                run.click(window, EXIT_BUTTON)
-                self.assertEqual(run.finish(), (0, "", ""))
+                window = self.next_window(program, window, framed=False)
+                self.assertIsNone(window.frame_extents())
+                self.assertPlacedCentred(window, (0, 0, 1280, 1024), frame=False)
+                window.click("BitBtn1")
+                self.assertEqual(program.finish(), (0, "", ""))
 
     def test_a_window_manager_that_comes_is_asked_once_for_each_kind_of_window(self):
         session = self.session()
         session.replace_window_manager(None)
-        run = self.start(session)
-        window = run.wait_for_window(first_caption())
-        self.assertPlacedCentred(session, window, (0, 0, 1280, 1024), frame=False)
+        program = self.start(session)
+        window = program.window(CHAIN[0], framed=False)
+        self.assertPlacedCentred(window, (0, 0, 1280, 1024), frame=False)
         watcher = subprocess.Popen([ARGS.frame_watch, "watch"], env=session.env, stdout=subprocess.PIPE, text=True)
         self.addCleanup(lambda: (watcher.kill(), watcher.wait(), watcher.stdout.close()))
         self.assertEqual(watcher.stdout.readline(), "ready\n")
@@ -332,16 +281,16 @@ class ChangingWindowManager(Case):
                                       stderr=subprocess.DEVNULL)
         session.wait_for(lambda: session.window_manager_check() and session.window_manager_ready(), 10, "openbox")
         for _ in range(3):
-            window = self.answer(session, run, window)
-            self.assertIsNotNone(session.frame_extents(window))
-            self.assertPlacedCentred(session, window, (0, 0, 1280, 1024))
-        run.click(window, ABOUT_BUTTON)
-        about = run.wait_for_window(ABOUT)
-        self.assertPlacedCentred(session, about, (0, 0, 1280, 1024))
-        run.click(about, ABOUT_OK)
-        run.wait_for_window_to_go(about)
-        run.click(window, EXIT_BUTTON)
-        self.assertEqual(run.finish(), (0, "", ""))
+            window = self.next_window(program, window)
+            self.assertIsNotNone(window.frame_extents())
+            self.assertPlacedCentred(window, (0, 0, 1280, 1024))
+        window.click("BitBtn2")
+        about = program.window(ABOUT)
+        self.assertPlacedCentred(about, (0, 0, 1280, 1024))
+        about.click("OKButton")
+        program.gone(about)
+        window.click("BitBtn1")
+        self.assertEqual(program.finish(), (0, "", ""))
         watcher.kill()
         watcher.wait()
         # The question windows are one kind, the About window another.
@@ -357,11 +306,11 @@ class ChangingWindowManager(Case):
         self.addCleanup(lambda: (watcher.kill(), watcher.wait(), watcher.stdout.close()))
         self.assertEqual(watcher.stdout.readline(), "ready\n")
         trace = os.path.join(session.home, "trace")
-        run = self.start(session, command=["strace", "-o", trace, "-e", "trace=poll,ppoll,nanosleep,clock_nanosleep",
-                                           ARGS.program])
-        window = run.wait_for_window(first_caption())
-        run.click(window, EXIT_BUTTON)
-        self.assertEqual(run.finish()[0], 0)
+        program = self.start(session, wrapper=["strace", "-o", trace, "-e",
+                                               "trace=poll,ppoll,nanosleep,clock_nanosleep"])
+        window = program.window(CHAIN[0], framed=False)
+        window.click("BitBtn1")
+        self.assertEqual(program.finish()[0], 0)
         with open(trace) as f:
             calls = f.read().splitlines()
         sleeps = [c for c in calls if "nanosleep(" in c]
@@ -393,8 +342,7 @@ class FailureLines(Case):
         ]
         for what, env, words in cases:
             with self.subTest(what):
-                run = self.start(session, env)
-                self.assertOneLine(*run.finish(), *words)
+                self.assertOneLine(*self.start(session, env).finish(), *words)
 
 
 class WindowManagerActions(Case):
@@ -405,34 +353,40 @@ class WindowManagerActions(Case):
     RUNS = 20
     STEPS = 18
 
-    def title_point(self, session, window):
-        x, y, w, _ = session.geometry(window)
-        extents = session.frame_extents(window)
+    def title_point(self, window):
+        x, y, w, _ = window.geometry()
+        extents = window.frame_extents()
         top = extents[2] if extents else 0
         return x + w // 3, y - max(top // 2, 1)
 
-    def act(self, session, run, rnd):
-        quiz = run.windows(first_caption()) + run.windows(later_caption())
-        about = run.windows(ABOUT)
-        box = run.windows(BOX)
+    @staticmethod
+    def kinds(program):
+        """The program's question windows, About windows and message boxes on the screen."""
+        return (program.windows_named(CHAIN[0], LATER), program.windows_named(ABOUT),
+                program.windows_named(MESSAGE_BOX))
+
+    def act(self, session, program, rnd):
+        quiz, about, box = self.kinds(program)
         mine = quiz + about + box
         choice = rnd.random()
         if not mine:
             return "nothing to act on"
         if choice < 0.2 and quiz:
-            run.click(quiz[0], NEXT_BUTTON)  # often with nothing chosen: the box
+            quiz[0].click("BitBtn3")  # often with nothing chosen: the box
             return "next"
         if choice < 0.3 and quiz:
-            run.click(quiz[0], (FIRST_OPTION[0], FIRST_OPTION[1] + 40 * rnd.randrange(4)))
+            # On an option's round mark, or between the options.
+            quiz[0].click(*rnd.choice([("RadioButton1", (8, 8)), ("RadioButton1", (8, 48)),
+                                       ("RadioButton2", (8, 8)), ("RadioButton3", (8, 8))]))
             return "option"
         if choice < 0.37 and quiz:
-            run.click(quiz[0], ABOUT_BUTTON)
+            quiz[0].click("BitBtn2")
             return "about"
         if choice < 0.42 and about:
-            run.click(about[0], ABOUT_OK)
+            about[0].click("OKButton")
             return "about ok"
         if choice < 0.47 and box:
-            session.key(box[0], "Return")
+            box[0].key("Return")
             return "box ok"
         window = rnd.choice(mine)
         kind = "box" if window in box else "about" if window in about else "quiz"
@@ -440,9 +394,9 @@ class WindowManagerActions(Case):
         # A quiz window alone may be iconified as the user likes; the taskbar brings it back.
         if action == "iconify" and kind == "quiz" and not box:
             action = "drag"
-        x, y = self.title_point(session, window)
+        x, y = self.title_point(window)
         if action == "iconify":
-            session.run(["xdotool", "windowminimize", str(window)])
+            session.run(["xdotool", "windowminimize", str(int(window))])
         elif action in ("shade", "unshade"):
             session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "4" if action == "shade" else "5"])
         elif action == "lower":
@@ -456,33 +410,50 @@ class WindowManagerActions(Case):
                          "key", "Escape"])
         return f"{action} {kind}"
 
-    def leave(self, session, run):
+    def activate(self, session, window):
+        session.run(["xdotool", "windowactivate", str(int(window))])
+        within(session, 2, lambda: session.active_window() == int(window))
+
+    def leave(self, session, program):
         """What a user does to end the program: closes a menu, unshades the windows, answers a
         message box, closes the About window, brings the quiz window forward onto the screen
         where it was dragged off, and presses "Выход"."""
         for _ in range(6):
-            if run.process.poll() is not None:
+            if program.process.poll() is not None:
                 return True
             session.key_to_focus("Escape")
-            for window in run.windows():
-                x, y = self.title_point(session, window)
-                session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "5"])  # unshade
-            box, about = run.windows(BOX), run.windows(ABOUT)
-            quiz = run.windows(first_caption()) + run.windows(later_caption())
-            if box:
-                session.key(box[0], "Return")
-            elif about:
-                session.run(["xdotool", "windowactivate", str(about[0]), "sleep", "0.2"])
-                run.click(about[0], ABOUT_OK)
-            elif quiz:
-                x, y, w, h = session.geometry(quiz[0])
-                if x < 0 or y < 0 or x + w > session.width or y + h > session.height:
-                    session.run(["xdotool", "windowmove", str(quiz[0]), "100", "100", "sleep", "0.2"])
-                session.run(["xdotool", "windowactivate", str(quiz[0]), "sleep", "0.2"])
-                run.click(quiz[0], EXIT_BUTTON)
-            time.sleep(0.5)
+            try:
+                for window in program.windows_named(CHAIN[0], LATER, ABOUT, MESSAGE_BOX):
+                    x, y = self.title_point(window)
+                    session.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "5"])  # unshade
+                quiz, about, box = self.kinds(program)
+                if box:
+                    acted = box[0]
+                    acted.key("Return")
+                elif about:
+                    acted = about[0]
+                    self.activate(session, acted)
+                    acted.click("OKButton")
+                elif quiz:
+                    acted = quiz[0]
+                    x, y, w, h = acted.geometry()
+                    if x < 0 or y < 0 or x + w > session.width or y + h > session.height:
+                        session.run(["xdotool", "windowmove", str(int(acted)), "100", "100"])
+                        try:
+                            acted.moved((x, y), seconds=2)
+                        except AssertionError:
+                            pass
+                    self.activate(session, acted)
+                    acted.click("BitBtn1")
+                else:
+                    acted = None
+            except xerror.XError:  # a window gone meanwhile: looked at again
+                continue
+            # The window acted on goes, or the program ends, or the next round looks again.
+            within(session, 0.5, lambda: program.process.poll() is not None or
+                   (acted is not None and int(acted) not in program.windows()))
         try:
-            run.process.wait(15)
+            program.process.wait(15)
             return True
         except subprocess.TimeoutExpired:
             return False
@@ -490,21 +461,26 @@ class WindowManagerActions(Case):
     def test_random_runs_with_window_manager_actions_always_let_the_user_leave(self):
         session = self.session()
         stuck = []
-        for seed in range(self.RUNS):
+        part, parts = ARGS.seeds
+        for seed in range(self.RUNS)[part::parts]:
             rnd = random.Random(seed)
-            run = self.start(session)
-            run.wait_for_window(first_caption())
+            program = self.start(session)
+            program.window(CHAIN[0])
             done = []
             for _ in range(self.STEPS):
-                if run.process.poll() is not None:
+                if program.process.poll() is not None:
                     break
-                done.append(self.act(session, run, rnd))
-                time.sleep(0.15)
-            if not self.leave(session, run):
-                viewable = [session.title(w) for w in run.windows()]
+                try:
+                    done.append(self.act(session, program, rnd))
+                except xerror.XError:
+                    done.append("a window gone")
+                # The next step once the screen shows what this one did.
+                session.quiet(0.15)
+            if not self.leave(session, program):
+                viewable = [session.title(w) for w in program.windows()]
                 stuck.append(f"run {seed}: {', '.join(done)}; viewable: {viewable}")
-            run.stop()
-            self.assertIn(run.process.returncode, (0, -9))
+            program.stop()
+            self.assertIn(program.process.returncode, (0, -9))
         self.assertEqual(stuck, [], "runs that did not end:\n" + "\n".join(stuck))
 
 
@@ -516,40 +492,38 @@ class AboutReopening(Case):
         for name in WINDOW_MANAGERS:
             with self.subTest(window_manager=name):
                 session = self.session(name, width=1024, height=768)
-                run = self.start(session)
-                window = run.wait_for_window(first_caption())
-                self.assertPlacedCentred(session, window, (0, 0, 1024, 768))
-                run.click(window, NEXT_BUTTON)  # nothing chosen
-                box = run.wait_for_window(BOX)
-                self.assertPlacedCentred(session, box, (0, 0, 1024, 768))
-                session.key(box, "Return")
-                run.wait_for_window_to_go(box)
+                program = self.start(session)
+                window = program.window(CHAIN[0])
+                self.assertPlacedCentred(window, (0, 0, 1024, 768))
+                window.click("BitBtn3")  # nothing chosen
+                box = program.window(MESSAGE_BOX)
+                self.assertPlacedCentred(box, (0, 0, 1024, 768))
+                box.key("Return")
+                program.gone(box)
                 places = []
                 for opening in range(4):
-                    run.click(window, ABOUT_BUTTON)
-                    about = run.wait_for_window(ABOUT)
+                    window.click("BitBtn2")
+                    about = program.window(ABOUT)
                     if opening == 0:
-                        self.assertPlacedCentred(session, about, (0, 0, 1024, 768))
-                    places.append(session.geometry(about)[:2])
-                    run.click(about, ABOUT_OK)
-                    run.wait_for_window_to_go(about)
+                        self.assertPlacedCentred(about, (0, 0, 1024, 768))
+                    places.append(about.geometry()[:2])
+                    about.click("OKButton")
+                    program.gone(about)
                 self.assertEqual(places, places[:1] * 4)
-                run.click(window, ABOUT_BUTTON)
-                about = run.wait_for_window(ABOUT)
-                session.run(["xdotool", "windowmove", str(about), "40", "60"])
-                session.wait_for(lambda: session.geometry(about)[:2] != places[0], 10, "the move")
-                time.sleep(0.3)
-                moved = session.geometry(about)[:2]
-                run.click(about, ABOUT_OK)
-                run.wait_for_window_to_go(about)
-                run.click(window, ABOUT_BUTTON)
-                about = run.wait_for_window(ABOUT)
-                self.assertEqual(session.geometry(about)[:2], moved)
-                run.click(about, ABOUT_OK)
-                run.wait_for_window_to_go(about)
-                run.click(window, EXIT_BUTTON)
-                self.assertEqual(run.finish(), (0, "", ""))
-                self.runs.remove(run)
+                window.click("BitBtn2")
+                about = program.window(ABOUT)
+                session.run(["xdotool", "windowmove", str(int(about)), "40", "60"])
+                moved = about.moved(places[0])
+                about.click("OKButton")
+                program.gone(about)
+                window.click("BitBtn2")
+                about = program.window(ABOUT)
+                self.assertEqual(about.geometry()[:2], moved)
+                about.click("OKButton")
+                program.gone(about)
+                window.click("BitBtn1")
+                self.assertEqual(program.finish(), (0, "", ""))
+                self.programs.remove(program)
                 self.sessions.remove(session)
                 session.close()
 
@@ -560,6 +534,8 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--site", required=True)
     parser.add_argument("--frame-watch", required=True)
+    parser.add_argument("--seeds", default="0/1", type=lambda v: tuple(int(n) for n in v.split("/")),
+                        help="K/N: of the random runs, only every N-th seed, from the K-th (0 to N-1)")
     ARGS, rest = parser.parse_known_args()
     missing = missing_tools() + [t for t in ("xwininfo", "dbus-send", "strace") if shutil.which(t) is None]
     if missing:
