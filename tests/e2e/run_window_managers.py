@@ -306,8 +306,11 @@ class ChangingWindowManager(Case):
         self.addCleanup(lambda: (watcher.kill(), watcher.wait(), watcher.stdout.close()))
         self.assertEqual(watcher.stdout.readline(), "ready\n")
         trace = os.path.join(session.home, "trace")
-        program = self.start(session, wrapper=["strace", "-o", trace, "-e",
-                                               "trace=poll,ppoll,nanosleep,clock_nanosleep"])
+        # A sanitized build's leak check cannot run under a tracer: off for this run only.
+        env = dict(session.env, ASAN_OPTIONS=":".join(filter(None, [session.env.get("ASAN_OPTIONS"),
+                                                                    "detect_leaks=0"])))
+        program = self.start(session, env, wrapper=["strace", "-o", trace, "-e",
+                                                    "trace=poll,ppoll,nanosleep,clock_nanosleep"])
         window = program.window(CHAIN[0], framed=False)
         window.click("BitBtn1")
         self.assertEqual(program.finish()[0], 0)
