@@ -10,9 +10,9 @@ import tempfile
 import time
 import unittest
 
-from harness.driver import MESSAGE_BOX, Quiz, wait_for_file
+from harness.driver import MESSAGE_BOX, Quiz, SessionCase, wait_for_file
 from harness.expectations import CHAIN, CORRECT, RESULTS, caption, places
-from harness.xsession import XSession, Xatom, decoded, missing_tools
+from harness.xsession import Xatom, decoded, missing_tools
 
 PROGRAM = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -68,21 +68,13 @@ class Program(Quiz):
         return super().window(name)
 
 
-class EndToEnd(unittest.TestCase):
+class EndToEnd(SessionCase):
     def setUp(self):
-        self.session = XSession()
-        self.programs = []
-
-    def tearDown(self):
-        for program in self.programs:
-            program.stop()
-        if self.session:
-            self.session.close()
+        super().setUp()
+        self.session = self.new_session()
 
     def start(self, *args, env=None):
-        program = Program(self.session, args, env)
-        self.programs.append(program)
-        return program
+        return self.started(Program(self.session, args, env))
 
     def end_by_exit(self, program):
         """"Выход" pressed on the program's window: it ends with status 0 and says nothing."""
@@ -388,7 +380,7 @@ class EndToEnd(unittest.TestCase):
         # Two monitors side by side: the quiz window is centred on the whole desktop, the
         # About window on the primary monitor only.
         self.session.close()
-        self.session = XSession(width=2304, height=1024, monitors=[(0, 0, 1280, 1024), (1280, 0, 1024, 768)])
+        self.session = self.new_session(width=2304, height=1024, monitors=[(0, 0, 1280, 1024), (1280, 0, 1024, 768)])
         program = self.start()
         self.assertCentredIn(program.window, (0, 0, 2304, 1024))
         program.window.click("BitBtn2")

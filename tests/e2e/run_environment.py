@@ -11,7 +11,7 @@ import sys
 import tempfile
 import unittest
 
-from harness.driver import Quiz, wait_for_file
+from harness.driver import Quiz, SessionCase, wait_for_file
 from harness.expectations import CHAIN, places
 from harness.xsession import XSession, missing_tools
 
@@ -44,25 +44,12 @@ def start_program(session, env=None):
     return Quiz(session, ARGS.program, ARGS.site, env=env)
 
 
-class Case(unittest.TestCase):
-    def setUp(self):
-        self.sessions, self.runs = [], []
-
-    def tearDown(self):
-        for run in self.runs:
-            run.stop()
-        for session in self.sessions:
-            session.close()
-
+class Case(SessionCase):
     def session(self, **kwargs):
-        session = XSession(**kwargs)
-        self.sessions.append(session)
-        return session
+        return self.new_session(**kwargs)
 
     def start(self, session, env=None):
-        run = start_program(session, env)
-        self.runs.append(run)
-        return run
+        return self.started(start_program(session, env))
 
     def assertOneLine(self, code, out, err, *words):
         self.assertEqual(code, 1, err)

@@ -9,31 +9,23 @@ import os
 import sys
 import unittest
 
-from PIL import ImageChops
-
-from harness.driver import Quiz
+from harness.driver import Quiz, SessionCase
 from harness.expectations import CHAIN, CORRECT, RESULTS, places
-from harness.xsession import XSession, decoded, missing_tools
+from harness.xsession import decoded, missing_tools
 
 PROGRAM = None
 SITE = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
-class KeyboardQuiz(unittest.TestCase):
+class KeyboardQuiz(SessionCase):
     def setUp(self):
-        self.session = XSession()
-        self.programs = []
-
-    def tearDown(self):
-        for program in self.programs:
-            program.stop()
-        self.session.close()
+        super().setUp()
+        self.session = self.new_session()
 
     def start(self):
         """The program, and its first window once it has the keyboard focus."""
-        program = Quiz(self.session, PROGRAM, SITE)
-        self.programs.append(program)
+        program = self.started(Quiz(self.session, PROGRAM, SITE))
         return program, program.window(CHAIN[0], only=True, focused=True)
 
     def answer_by_keys(self, answers):
@@ -54,6 +46,7 @@ class KeyboardQuiz(unittest.TestCase):
         return program, window
 
     def assertSamePixels(self, seen, expected, what):
+        from PIL import ImageChops  # here, so that without python3-pil the test is skipped
         differ = ImageChops.difference(seen, expected).getbbox()
         self.assertIsNone(differ, f"{what}: they differ in {differ}")
 

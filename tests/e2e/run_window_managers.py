@@ -20,9 +20,9 @@ try:
 except ImportError:  # named by missing_tools()
     xerror = None
 
-from harness.driver import MESSAGE_BOX, Quiz, wait_for_file
+from harness.driver import MESSAGE_BOX, Quiz, SessionCase, wait_for_file
 from harness.expectations import CHAIN
-from harness.xsession import XSession, missing_tools
+from harness.xsession import missing_tools
 
 ARGS = None
 ABOUT = "AboutBox"
@@ -64,30 +64,18 @@ def within(session, seconds, condition):
         return False
 
 
-class Case(unittest.TestCase):
-    def setUp(self):
-        self.sessions, self.programs = [], []
-
-    def tearDown(self):
-        for program in self.programs:
-            program.stop()
-        for session in self.sessions:
-            session.close()
-
+class Case(SessionCase):
     def session(self, window_manager="openbox", **kwargs):
         command = WINDOW_MANAGERS[window_manager]
         if shutil.which(command[0]) is None:
             self.skipTest(f"{command[0]} is not installed")
-        session = XSession(**kwargs)
-        self.sessions.append(session)
+        session = self.new_session(**kwargs)
         if window_manager != "openbox":
             session.replace_window_manager(command)
         return session
 
     def start(self, session, env=None, wrapper=()):
-        program = Quiz(session, ARGS.program, ARGS.site, env=env, wrapper=wrapper)
-        self.programs.append(program)
-        return program
+        return self.started(Quiz(session, ARGS.program, ARGS.site, env=env, wrapper=wrapper))
 
     def next_window(self, program, window, framed=True):
         """Option 1 chosen and "Дальше" pressed on question window `window`: the next question

@@ -11,8 +11,10 @@ import os
 import signal
 import subprocess
 import time
+import unittest
 
 from harness import expectations
+from harness.xsession import XSession
 
 # The tests' name of the message box, which has no layout in the table.
 MESSAGE_BOX = "MessageBox"
@@ -282,3 +284,29 @@ def wait_for_file(session, path, seconds=10, what=None):
                 return f.read()
         return None
     return session.wait_for(text, seconds, what or path)
+
+
+class SessionCase(unittest.TestCase):
+    """A test case that opens X sessions and starts programs in them; after each test its
+    programs are stopped and then its sessions closed, which fails the test if anything of
+    theirs is left running."""
+
+    def setUp(self):
+        self.sessions, self.programs = [], []
+
+    def tearDown(self):
+        for program in self.programs:
+            program.stop()
+        for session in self.sessions:
+            session.close()
+
+    def new_session(self, **kwargs):
+        """An X session of `XSession`'s kind, closed when the test ends."""
+        session = XSession(**kwargs)
+        self.sessions.append(session)
+        return session
+
+    def started(self, program):
+        """`program`, stopped when the test ends."""
+        self.programs.append(program)
+        return program
