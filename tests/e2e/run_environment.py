@@ -51,16 +51,6 @@ class Case(SessionCase):
     def start(self, session, env=None):
         return self.started(start_program(session, env))
 
-    def assertOneLine(self, code, out, err, *words):
-        self.assertEqual(code, 1, err)
-        self.assertEqual(out, "")
-        lines = err.splitlines()
-        self.assertEqual(len(lines), 1, err)
-        self.assertTrue(lines[0].startswith("tiveron: "), lines[0])
-        for word in words:
-            self.assertIn(word, lines[0])
-        self.assertTrue(err.endswith("\n"))
-
 
 class QtVariables(Case):
     def test_variables_for_platform_plugins_and_fatal_warnings_change_nothing(self):

@@ -311,15 +311,6 @@ class ChangingWindowManager(Case):
 
 
 class FailureLines(Case):
-    def assertOneLine(self, code, out, err, *words):
-        self.assertEqual(code, 1, err)
-        self.assertEqual(out, "")
-        lines = err.splitlines()
-        self.assertEqual(len(lines), 1, err)
-        self.assertTrue(lines[0].startswith("tiveron: "), lines[0])
-        for word in words:
-            self.assertIn(word, lines[0])
-
     def test_the_line_names_the_display_it_tried(self):
         session = self.session()
         free = f":{free_display_number()}"

@@ -310,3 +310,15 @@ class SessionCase(unittest.TestCase):
         """`program`, stopped when the test ends."""
         self.programs.append(program)
         return program
+
+    def assertOneLine(self, code, out, err, *words):
+        """A program that could not run: status 1, nothing on stdout, and on stderr one whole
+        line that names the program and says each of `words`."""
+        self.assertEqual(code, 1, err)
+        self.assertEqual(out, "")
+        lines = err.splitlines()
+        self.assertEqual(len(lines), 1, err)
+        self.assertTrue(lines[0].startswith("tiveron: "), lines[0])
+        for word in words:
+            self.assertIn(word, lines[0])
+        self.assertTrue(err.endswith("\n"))
