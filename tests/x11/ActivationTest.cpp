@@ -13,6 +13,10 @@
 
 namespace {
 
+// How long a step may wait for the window manager and the X server, which on a busy machine
+// can take far longer than Qt Test's default of five seconds.
+constexpr int serverWait = 20000;
+
 // A click as the user makes it: through the X server, so that the window manager sees it.
 void clickThroughServer(QWidget* window, QPoint at)
 {
@@ -33,7 +37,7 @@ void clickOnBanner(TForm1* form)
 void ActivationTest::init()
 {
     restartProgram();
-    QVERIFY(QTest::qWaitForWindowActive(quizForm()));
+    QVERIFY(QTest::qWaitForWindowActive(quizForm(), serverWait));
 }
 
 void ActivationTest::cleanup()
@@ -64,7 +68,7 @@ void ActivationTest::messageBoxTakesTheFocusAndTheWindowIsNotActivatedAgain()
     QVERIFY(boxHadFocus);
 
     // The focus comes back to the window that was active all along: no new activation.
-    QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), form->windowHandle(), serverWait);
     QTest::qWait(200);
     QCOMPARE(program().application().activeForm(), form);
     QCOMPARE(form->Label7->text(), QStringLiteral("stale"));
@@ -74,13 +78,13 @@ void ActivationTest::clickedWindowBecomesActiveAndRewritesItsScore()
 {
     TForm1* form = quizForm();
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(aboutBox()));
+    QVERIFY(QTest::qWaitForWindowActive(aboutBox(), serverWait));
     QCOMPARE(program().application().activeForm(), aboutBox());
 
     form->Label7->setText(QStringLiteral("stale"));
     clickOnBanner(form);
-    QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
-    QTRY_COMPARE(program().application().activeForm(), form);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), form->windowHandle(), serverWait);
+    QTRY_COMPARE_WITH_TIMEOUT(program().application().activeForm(), form, serverWait);
     QCOMPARE(form->Label7->text(), QStringLiteral("0 баллов"));
     QVERIFY(aboutBox()->isVisible());
 }
@@ -91,12 +95,12 @@ void ActivationTest::aboutActionBringsTheOpenWindowBackWithTheFocus()
     // brings it to the front with the keyboard focus, as the active window.
     TForm1* form = quizForm();
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(aboutBox()));
+    QVERIFY(QTest::qWaitForWindowActive(aboutBox(), serverWait));
     clickOnBanner(form);
-    QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), form->windowHandle(), serverWait);
 
     clickThroughServer(form, form->BitBtn2->mapTo(form, form->BitBtn2->rect().center()));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), aboutBox()->windowHandle());
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), aboutBox()->windowHandle(), serverWait);
     QCOMPARE(program().application().activeForm(), aboutBox());
     QVERIFY(aboutBox()->isVisible());
 }
