@@ -23,7 +23,8 @@ bool canPaintOn(const xcb_visualtype_t& visual, int depth)
            depth >= 15;
 }
 
-// The screen the program's windows go to: the one DISPLAY names, as Qt takes it.
+} // namespace
+
 const xcb_screen_t* defaultScreen(xcb_connection_t* connection)
 {
     int number = 0;
@@ -39,8 +40,6 @@ const xcb_screen_t* defaultScreen(xcb_connection_t* connection)
     }
     return first;
 }
-
-} // namespace
 
 bool choosePaintableVisual()
 {

@@ -3,7 +3,14 @@
 #include <QByteArray>
 #include <QRect>
 
+struct xcb_connection_t;
+struct xcb_screen_t;
+
 namespace tk {
+
+// The X screen the program's windows go to: the one DISPLAY names, as Qt takes it, or the
+// first where DISPLAY names none the server has.
+const xcb_screen_t* defaultScreen(xcb_connection_t* connection);
 
 // Bits per pixel of the display. Qt cannot paint on 8-bit X visuals at all, so tests and
 // the 8-bit picture path set the depth here instead of needing such a display.

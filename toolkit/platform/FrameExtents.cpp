@@ -1,5 +1,7 @@
 #include "toolkit/platform/FrameExtents.h"
 
+#include "toolkit/platform/Display.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QWidget>
@@ -115,18 +117,10 @@ WindowManagerLink* WindowManagerLink::get()
     if (!x11 || !x11->connection())
         return nullptr;
     tried = true;
-    // The screen DISPLAY names, the one Qt shows the windows on: its root is the one whose
-    // window manager frames them.
+    // The screen Qt shows the windows on: its root is the one whose window manager frames
+    // them.
     xcb_connection_t* connection = x11->connection();
-    int screenNumber = 0;
-    char* host = nullptr;
-    int display = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &screenNumber))
-        std::free(host);
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
-        xcb_screen_next(&screens);
-    link.reset(new WindowManagerLink(connection, screens.data->root));
+    link.reset(new WindowManagerLink(connection, defaultScreen(connection)->root));
     return link.get();
 }
 
