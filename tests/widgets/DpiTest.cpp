@@ -294,7 +294,6 @@ void DpiTest::desktopAndFixedColours()
     QCOMPARE(QApplication::style()->name(), windows->name());
     const QPalette classic = windows->standardPalette();
     QCOMPARE(tk::windowText(), classic.color(QPalette::WindowText));
-    QCOMPARE(tk::buttonFace(), classic.color(QPalette::Button));
 
     QCOMPARE(tk::skyBlue, QColor(166, 202, 240));
     QCOMPARE(tk::navy, QColor(0, 0, 128));
@@ -308,7 +307,7 @@ void DpiTest::desktopAndFixedColours()
     QCOMPARE(QColor(shot.pixel(5, 5)), QColor(192, 192, 192));
     QCOMPARE(QColor(shot.pixel(30, 470)), QColor(166, 202, 240));
     QCOMPARE(QColor(shot.pixel(250, 10)), QColor(166, 202, 240));
-    QCOMPARE(aboutBox()->OKButton->palette().color(QPalette::Button), tk::buttonFace());
+    QCOMPARE(aboutBox()->OKButton->palette().color(QPalette::Button), classic.color(QPalette::Button));
 }
 
 int main(int argc, char** argv)

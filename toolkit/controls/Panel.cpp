@@ -12,11 +12,10 @@ void drawBevel(QPainter& painter, const QRect& r, Panel::Bevel bevel)
         return;
     const QColor light(255, 255, 255);
     const QColor dark(128, 128, 128);
-    const bool raised = bevel == Panel::Bevel::Raised;
-    painter.setPen(raised ? light : dark);
+    painter.setPen(light);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(raised ? dark : light);
+    painter.setPen(dark);
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 }

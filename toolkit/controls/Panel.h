@@ -5,13 +5,13 @@
 
 namespace tk {
 
-// A coloured rectangle that holds other controls, with optional classic bevels.
+// A coloured rectangle that holds other controls, with optional raised classic bevels.
 class Panel : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class Bevel { None, Raised, Lowered };
+    enum class Bevel { None, Raised };
 
     Panel(QWidget* parent, int left, int top, int width, int height);
 

@@ -25,7 +25,6 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
 
-    QColor textColour() const { return m_colour; }
     void setTextColour(const QColor& colour);
 
 protected:

@@ -20,9 +20,4 @@ QColor windowText()
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-QColor buttonFace()
-{
-    return QApplication::palette().color(QPalette::Button);
-}
-
 } // namespace tk

@@ -5,11 +5,10 @@
 namespace tk {
 
 // Desktop colours. Linux desktops have no title-bar gradient colours, so the classic
-// scheme's values stand in for them; text and button face come from the palette.
+// scheme's values stand in for them; window text comes from the palette.
 QColor activeCaptionGradient();
 QColor inactiveCaptionGradient();
 QColor windowText();
-QColor buttonFace();
 
 // The fixed colours the windows use.
 inline constexpr QColor skyBlue{166, 202, 240};

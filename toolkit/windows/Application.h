@@ -35,7 +35,6 @@ public:
     static Application* instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
 
     void setTitle(const QString& title) { m_title = title; }
-    QString title() const { return m_title; }
     void setIcon(const QIcon& icon);
 
     // Builds one window of class T, hidden, and stores it in `reference`.

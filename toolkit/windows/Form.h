@@ -57,7 +57,6 @@ public:
     // other button of the window has the focus. A button with the focus shows the outline
     // and takes Enter itself. Null for none.
     void setDefaultButton(Button* button);
-    Button* defaultButton() const { return m_defaultButton; }
 
     virtual void FormShow() {}
     virtual void FormActivate() {}
