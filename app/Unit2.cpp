@@ -9,6 +9,8 @@
 
 namespace {
 
+// The runs of two and four spaces, and the space before the full stop, are the line as it
+// has always read; they are kept on purpose.
 const QString creditLine = QStringLiteral("Программа создана  ") + QStringLiteral("Андреем Соколовым") +
                            QStringLiteral(" специально для посетителей сайта    ORVANTEL .");
 
@@ -58,9 +60,11 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
     Image2->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/emblem.ico")));
     tk::setAccessibleName(Image2, QStringLiteral("Эмблема ORVANTEL"));
 
+    // The double spaces inside and after the terms are kept as written, on purpose.
     StaticText1 = makeTerms(Panel1, {56, 199, 233, 33},
                             QStringLiteral("Эта программа распространяется по принципу  \"as is\" (\"как есть\").  "));
     StaticText2 = makeTerms(Panel1, {73, 241, 199, 89}, QStringLiteral(" "));
+    // Nine spaces and no words: the box is kept, blank, as the window has always had it.
     StaticText3 = makeTerms(Panel1, {72, 342, 201, 83}, QStringLiteral("         "));
 
     BitBtn1 = new tk::Button(Panel1, 76, 429, 193, 25);

@@ -51,6 +51,8 @@ tk::RadioButton* makeOption(QWidget* parent, QRect place, const QString& caption
 
 TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre)
 {
+    // Two spaces before the title and three after it, as the window has always been titled:
+    // the spaces are part of the caption, not slips.
     setCaption(QStringLiteral("  ") + Title + QStringLiteral("   ") + QLatin1String(SiteAddress));
     setColour(tk::inactiveCaptionGradient());
 
@@ -110,6 +112,8 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
 
 QString TForm1::questionCaption()
 {
+    // Two spaces before the title and five after it: the later questions' captions differ
+    // from the first window's in just that, on purpose.
     return QStringLiteral("  ") + Title + QStringLiteral("     ") + QLatin1String(SiteAddress);
 }
 
