@@ -31,6 +31,15 @@ bool isWithinReach(const QWidget* window);
 // (QAbstractButton::setText, QWidget::setAccessibleName, QWidget::setAccessibleDescription)
 // has changed since the toolkit's text was held, Qt's value stands and the held one is
 // dropped, so whatever was set last wins, whichever call set it.
+//
+// The rule, for anyone adding a control to a window built hidden:
+//   - texts given through the toolkit's setters wait until the window is prepared or shown;
+//   - Qt's own setters act at once;
+//   - whatever is set last wins.
+// For example, on a window that is built hidden:
+//     next->setCaption("Дальше"); // held until the window is prepared or shown
+//     next->setText("Далее");     // Qt's own setter: at once, and the held caption is dropped
+//     next->setCaption("Вперёд"); // held again; the window shows "Вперёд" once it can be reached
 class HeldWork
 {
 public:
