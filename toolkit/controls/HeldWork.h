@@ -65,7 +65,8 @@ public:
     // Does the work of `kind` held for `control` now, if any is held.
     static void doNow(QWidget* control, Kind kind);
 
-    // Whether work of `kind` is held for `control`.
+    // Whether work of `kind` is held for `control`. Only the tests ask: that a fit still
+    // waits shows nowhere else, for a label may already have the size its fit would give.
     static bool isHeld(const QWidget* control, Kind kind);
 
     // Does everything held for this window, in the order it was given, and holds nothing
