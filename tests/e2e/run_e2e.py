@@ -12,7 +12,7 @@ import unittest
 
 from harness.driver import MESSAGE_BOX, Quiz, SessionCase, wait_for_file
 from harness.expectations import CHAIN, CORRECT, RESULTS, caption, places
-from harness.xsession import Xatom, decoded, missing_tools
+from harness.xsession import Xatom, decoded, skip_unless_installed
 
 PROGRAM = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -439,10 +439,7 @@ def main():
     parser.add_argument("--shard", default="0/1", help="K/N: only every N-th test, from the K-th (0 to N-1)")
     args, rest = parser.parse_known_args()
     PROGRAM, SITE = args.program, args.site
-    missing = missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(77)
+    skip_unless_installed()
     shard, shards = (int(v) for v in args.shard.split("/"))
     names = unittest.TestLoader().getTestCaseNames(EndToEnd)
     if rest:

@@ -13,7 +13,7 @@ import unittest
 
 from harness.driver import Quiz, SessionCase, wait_for_file
 from harness.expectations import CHAIN, places
-from harness.xsession import XSession, missing_tools
+from harness.xsession import XSession, skip_unless_installed
 
 ARGS = None
 
@@ -261,10 +261,7 @@ def main():
     parser.add_argument("--frame-watch", required=True)
     parser.add_argument("--plugins", required=True)
     ARGS, rest = parser.parse_known_args()
-    missing = missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(77)
+    skip_unless_installed()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 

@@ -11,7 +11,7 @@ import unittest
 
 from harness.driver import Quiz, SessionCase
 from harness.expectations import CHAIN, CORRECT, RESULTS, places
-from harness.xsession import decoded, missing_tools
+from harness.xsession import decoded, skip_unless_installed
 
 PROGRAM = None
 SITE = None
@@ -84,8 +84,5 @@ class KeyboardQuiz(SessionCase):
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     SITE = sys.argv.pop(1)
-    missing = missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(77)
+    skip_unless_installed()
     unittest.main(verbosity=2)

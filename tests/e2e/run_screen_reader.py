@@ -10,7 +10,6 @@ import fcntl
 import os
 import pty
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -21,7 +20,7 @@ import unittest
 
 from harness.driver import Quiz
 from harness.expectations import CHAIN, CORRECT, OPENINGS, OPTIONS, RESULTS
-from harness.xsession import XSession, missing_tools
+from harness.xsession import XSession, skip_unless_installed
 
 PROGRAM = None
 SITE = None
@@ -207,8 +206,5 @@ class ScreenReader(unittest.TestCase):
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     SITE = sys.argv.pop(1)
-    missing = missing_tools() + [tool for tool in ("orca",) if shutil.which(tool) is None]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(77)
+    skip_unless_installed("orca")
     unittest.main(verbosity=2)

@@ -22,7 +22,7 @@ except ImportError:  # named by missing_tools()
 
 from harness.driver import MESSAGE_BOX, Quiz, SessionCase, wait_for_file
 from harness.expectations import CHAIN
-from harness.xsession import missing_tools
+from harness.xsession import skip_unless_installed
 
 ARGS = None
 ABOUT = "AboutBox"
@@ -519,10 +519,7 @@ def main():
     parser.add_argument("--seeds", default="0/1", type=lambda v: tuple(int(n) for n in v.split("/")),
                         help="K/N: of the random runs, only every N-th seed, from the K-th (0 to N-1)")
     ARGS, rest = parser.parse_known_args()
-    missing = missing_tools() + [t for t in ("xwininfo", "dbus-send", "strace") if shutil.which(t) is None]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(77)
+    skip_unless_installed("xwininfo", "dbus-send", "strace")
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 

@@ -7,6 +7,7 @@ import os
 import select
 import shutil
 import signal
+import sys
 import subprocess
 import tempfile
 import time
@@ -22,14 +23,25 @@ except ImportError:  # named by missing_tools()
 MODULES = {"python3-xlib": "Xlib", "python3-pil": "PIL"}
 
 
-def missing_tools():
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session") if shutil.which(t) is None]
+def missing_tools(*commands):
+    """What of the X tests' tools, and of `commands`, is not installed."""
+    base = ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session")
+    missing = [t for t in base + commands if shutil.which(t) is None]
     for package, module in MODULES.items():
         try:
             __import__(module)
         except ImportError:
             missing.append(package)
     return missing
+
+
+def skip_unless_installed(*commands):
+    """Ends a test program as skipped (status 77, which ctest reads as "skipped"), saying what
+    is missing, where the X tests' tools or one of `commands` is not installed."""
+    missing = missing_tools(*commands)
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(77)
 
 
 def build_site_address(path):

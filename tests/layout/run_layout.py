@@ -7,7 +7,6 @@ Arguments: the program, the helper that prints the default font's heights, and t
 site address."""
 
 import os
-import shutil
 import subprocess
 import sys
 import unittest
@@ -15,7 +14,7 @@ import unittest
 import layout_check
 from harness.driver import Quiz
 from harness.expectations import CHAIN, RESULTS, places
-from harness.xsession import XSession, missing_tools
+from harness.xsession import XSession, skip_unless_installed
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -91,8 +90,5 @@ if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     FONT_HEIGHTS = sys.argv.pop(1)
     SITE = sys.argv.pop(1)
-    missing = missing_tools() + [t for t in ("xrdb", "djpeg") if shutil.which(t) is None]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(77)
+    skip_unless_installed("xrdb", "djpeg")
     unittest.main(verbosity=2)

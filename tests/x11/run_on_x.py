@@ -7,13 +7,10 @@ Argument: the test executable."""
 import subprocess
 import sys
 
-from harness.xsession import XSession, missing_tools
+from harness.xsession import XSession, skip_unless_installed
 
 if __name__ == "__main__":
-    missing = missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(77)
+    skip_unless_installed()
     session = XSession()
     try:
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
