@@ -10,6 +10,10 @@
 #include "toolkit/platform/SystemColors.h"
 #include "toolkit/windows/MessageBox.h"
 
+#include <QtGlobal>
+
+#include <exception>
+
 namespace {
 
 const QString questionText =
@@ -208,7 +212,11 @@ void TForm1::Next()
             hide();
         else
             close();
+    } catch (const std::exception& failure) {
+        // A step that fails leaves the window as it is at that point; nothing is reported to
+        // the user. A debug build shows the developer the message (see ProcessSetup).
+        qWarning("The step to the next window failed: %s", failure.what());
     } catch (...) {
-        // A step that fails leaves the window as it is at that point; nothing is reported.
+        qWarning("The step to the next window failed");
     }
 }

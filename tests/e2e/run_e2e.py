@@ -10,9 +10,9 @@ import tempfile
 import time
 import unittest
 
-from harness.driver import MESSAGE_BOX, Quiz, SessionCase, wait_for_file
+from harness.driver import MESSAGE_BOX, Quiz, SessionCase, split_qt_messages, wait_for_file
 from harness.expectations import CHAIN, CORRECT, RESULTS, caption, places
-from harness.xsession import Xatom, decoded, skip_unless_installed
+from harness.xsession import Xatom, decoded, is_debug_build, skip_unless_installed
 
 PROGRAM = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -399,7 +399,10 @@ class EndToEnd(SessionCase):
                 # An ordinary exit, not a signal: no abort and no core file.
                 self.assertEqual(process.returncode, 1)
                 self.assertEqual(os.listdir(cwd), [])
-                lines = process.stderr.decode().splitlines()
+                err = process.stderr.decode()
+                if is_debug_build(PROGRAM):
+                    err, _ = split_qt_messages(err)
+                lines = err.splitlines()
                 self.assertEqual(len(lines), 1, lines)
                 self.assertIn("display", lines[0])
                 self.assertNotIn("Abort", lines[0])

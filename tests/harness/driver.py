@@ -14,12 +14,20 @@ import time
 import unittest
 
 from harness import expectations
-from harness.xsession import XSession
+from harness.xsession import XSession, is_debug_build
 
 # The tests' name of the message box, which has no layout in the table.
 MESSAGE_BOX = "MessageBox"
 # How long a window shown must go without drawing to count as settled, in seconds.
 SETTLE = 0.15
+
+
+def split_qt_messages(err):
+    """A debug build's error output as the program's own lines, which a release build writes
+    too, and the lines of Qt's messages."""
+    lines = err.splitlines(keepends=True)
+    own = "".join(line for line in lines if line.startswith("tiveron: "))
+    return own, [line.rstrip("\n") for line in lines if not line.startswith("tiveron: ")]
 
 
 class ProgramEnded(AssertionError):
@@ -33,6 +41,9 @@ class Quiz:
         """`wrapper`: a command the program runs under (a tracer, say), given before it; the
         two then run in a process group of their own, which stop() ends whole."""
         self.session, self.site = session, site
+        self.debug_build = is_debug_build(program)
+        # What a debug build wrote of Qt's messages, once it has ended (see finish()).
+        self.qt_messages = []
         session.watch_windows(session.screen_of(env))
         self.wrapped = bool(wrapper)
         self.process = subprocess.Popen([*wrapper, program, *args], env=env or session.env, stdout=output,
@@ -120,7 +131,9 @@ class Quiz:
 
     def finish(self, seconds=10):
         """The exit status, output and error output once the program has ended by itself. A
-        sanitized build reports at exit; any report fails the test that ended the program."""
+        sanitized build reports at exit; any report fails the test that ended the program. A
+        debug build also writes Qt's messages: those lines, all but the program's own, are
+        kept apart in `qt_messages`, so that the error output is what a release build writes."""
         try:
             out, err = self.process.communicate(timeout=seconds)
         except subprocess.TimeoutExpired:
@@ -131,6 +144,8 @@ class Quiz:
         if "Sanitizer" in err or "runtime error:" in err:
             raise AssertionError("sanitizer report:\n" + err)
         self.out = out
+        if self.debug_build:
+            err, self.qt_messages = split_qt_messages(err)
         return self.process.returncode, out, err
 
     def stop(self):

@@ -44,21 +44,35 @@ def skip_unless_installed(*commands):
         sys.exit(77)
 
 
-def build_site_address(path):
-    """The SITE_ADDRESS of the CMake build that holds `path` (a build folder or a program in it)."""
+def build_setting(path, name):
+    """The setting `name` of the CMake build that holds `path` (a build folder or a program in it)."""
     folder = os.path.abspath(path)
     while True:
         cache = os.path.join(folder, "CMakeCache.txt")
         if os.path.isfile(cache):
             with open(cache, encoding="utf-8") as f:
                 for line in f:
-                    if line.startswith("SITE_ADDRESS:"):
+                    if line.startswith(name + ":"):
                         return line.split("=", 1)[1].rstrip("\n")
-            raise LookupError(f"{cache} holds no SITE_ADDRESS")
+            raise LookupError(f"{cache} holds no {name}")
         parent = os.path.dirname(folder)
         if parent == folder:
             raise LookupError(f"{path} is not inside a CMake build")
         folder = parent
+
+
+def build_site_address(path):
+    """The SITE_ADDRESS of the CMake build that holds `path`."""
+    return build_setting(path, "SITE_ADDRESS")
+
+
+def is_debug_build(path):
+    """Whether `path` is a program of a Debug build, which writes Qt's messages to stderr. A
+    program outside a build (an installed one) is a release build."""
+    try:
+        return build_setting(path, "CMAKE_BUILD_TYPE") == "Debug"
+    except LookupError:
+        return False
 
 
 def decoded(path):

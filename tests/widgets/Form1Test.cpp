@@ -246,6 +246,8 @@ void Form1Test::failingStepIsDroppedAndWindowStays()
     successor.throwOnShow = true;
     Form3 = &successor;
     chooseOption(form->RadioButton1);
+    // Nothing is said of it to the user; it goes to Qt's messages, which a debug build shows.
+    QTest::ignoreMessage(QtWarningMsg, "The step to the next window failed: stand-in failure");
     QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
     // The score was counted before the failing step; the window stays as it was then.
     QCOMPARE(Score, 1);

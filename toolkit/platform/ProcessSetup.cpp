@@ -23,6 +23,14 @@ namespace {
 // The one set-up of the process, which Qt's message handler, a plain function, reports to.
 ProcessSetup* g_setup = nullptr;
 
+// A debug build shows the developer Qt's messages on stderr, as Qt formats them; a release
+// build reports nothing but the one line of a program that cannot run.
+#ifdef NDEBUG
+constexpr bool showsQtMessages = false;
+#else
+constexpr bool showsQtMessages = true;
+#endif
+
 void onBrokenPipe(int)
 {
 }
@@ -147,8 +155,12 @@ void ProcessSetup::displayOpened()
 
 void ProcessSetup::writeLine(const std::string& line) const
 {
+    writeText(m_programName + ": " + line + "\n");
+}
+
+void ProcessSetup::writeText(const std::string& text) const
+{
     const int fd = m_realStderr >= 0 ? m_realStderr : STDERR_FILENO;
-    const std::string text = m_programName + ": " + line + "\n";
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
@@ -223,7 +235,7 @@ std::string ProcessSetup::printableDisplayName()
     return printable;
 }
 
-void ProcessSetup::handleMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+void ProcessSetup::handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     ProcessSetup* setup = g_setup;
     if (!setup) {
@@ -237,8 +249,11 @@ void ProcessSetup::handleMessage(QtMsgType type, const QMessageLogContext&, cons
         setup->fail("the connection to the X display was lost");
     if (setup->m_openingDisplay && message.contains(QLatin1String("could not connect to display")))
         setup->m_noConnection = true;
-    if (type != QtFatalMsg)
+    if (type != QtFatalMsg) {
+        if (showsQtMessages)
+            setup->writeText(qFormatLogMessage(type, context, message).toStdString() + "\n");
         return;
+    }
     if (setup->m_openingDisplay)
         setup->fail(setup->cannotStart());
     setup->fail("stopped: " + message.section(QLatin1Char('\n'), 0, 0).toStdString());

@@ -16,7 +16,9 @@ namespace tk {
 // A program that cannot run says why in one line on stderr, beginning with the program's
 // name, and exits with status 1: no display, a display that refuses the connection, a
 // connection lost while running, a screen it cannot paint on. Every other message of Qt is
-// dropped, as the program reports no failures.
+// dropped in a release build, as the program reports no failures; a debug build writes
+// them to stderr as Qt formats them, for the developer (the failure line stays the only
+// line of a program that cannot run).
 class ProcessSetup
 {
 public:
@@ -48,6 +50,7 @@ private:
     static void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
     [[noreturn]] void fail(const std::string& line) const;
     void writeLine(const std::string& line) const;
+    void writeText(const std::string& text) const;
     void holdBackDisplayMessages();
     void releaseDisplayMessages();
     std::string heldBackReason() const;
