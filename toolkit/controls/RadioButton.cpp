@@ -3,32 +3,14 @@
 #include "toolkit/controls/ArrowKeys.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionButton>
 
 namespace tk {
 
-RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int height) : QRadioButton(parent)
+RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int height) : CaptionedButton(parent)
 {
     setGeometry(left, top, width, height);
     setAutoExclusive(true);
     followCheckedState(false);
-}
-
-void RadioButton::setTextColour(const QColor& colour)
-{
-    m_textColour = colour;
-    update();
-}
-
-void RadioButton::initStyleOption(QStyleOptionButton* option) const
-{
-    QRadioButton::initStyleOption(option);
-    option->text = m_caption.drawn(this);
-    // As for buttons: the caption's colour goes into what the style draws with only.
-    if (m_textColour.isValid()) {
-        option->palette.setColor(QPalette::WindowText, m_textColour);
-        option->palette.setColor(QPalette::ButtonText, m_textColour);
-    }
 }
 
 bool RadioButton::hitButton(const QPoint& pos) const
