@@ -1,9 +1,15 @@
 #include "toolkit/platform/Shell.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,6 +64,69 @@ TEST_F(ShellExecute, OnlyTheOpenVerbOnAnAddressReachesTheOpener)
             EXPECT_EQ(g_opened.front(), QString::fromUtf8(row.file)) << name;
         }
     }
+}
+
+// The environment a program started with `environment` sees, by name, as bytes.
+std::map<std::string, std::string> seenBy(const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral("env"));
+    process.setArguments({QStringLiteral("-0")});
+    process.setProcessEnvironment(environment);
+    process.start();
+    EXPECT_TRUE(process.waitForFinished(10000));
+    std::map<std::string, std::string> seen;
+    for (const QByteArray& entry : process.readAllStandardOutput().split('\0')) {
+        const qsizetype equals = entry.indexOf('=');
+        if (equals > 0)
+            seen.emplace(entry.left(equals).toStdString(), entry.mid(equals + 1).toStdString());
+    }
+    return seen;
+}
+
+void setVariable(const std::string& name, const std::optional<std::string>& value)
+{
+    if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name.c_str());
+}
+
+// The opener gets the environment as the program was started, whatever the program changed in
+// its own since, less the start-up notification ids of its own launch.
+TEST(OpenerEnvironment, IsTheLaunchEnvironmentAsItCame)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<std::string> atLaunch;
+        std::optional<std::string> changedTo;
+        std::optional<std::string> opener;
+    } rows[] = {
+        {"TIVERON_TEST_KEPT", "as given", "as given", "as given"},
+        {"TIVERON_TEST_EMPTY", "", "", ""},
+        {"TIVERON_TEST_CHANGED", "the user's", "the program's", "the user's"},
+        {"TIVERON_TEST_REMOVED", "the user's", std::nullopt, "the user's"},
+        {"TIVERON_TEST_ADDED", std::nullopt, "the program's", std::nullopt},
+        // Not UTF-8: the bytes reach the opener as they came.
+        {"TIVERON_TEST_LATIN1", "\xe9t\xe9 \xff", "\xe9t\xe9 \xff", "\xe9t\xe9 \xff"},
+        {"DESKTOP_STARTUP_ID", "tiveron-test_TIME1", "tiveron-test_TIME1", std::nullopt},
+        {"XDG_ACTIVATION_TOKEN", "tiveron-test-token", "tiveron-test-token", std::nullopt},
+    };
+    for (const auto& row : rows)
+        setVariable(row.name, row.atLaunch);
+    tk::rememberLaunchEnvironment();
+    for (const auto& row : rows)
+        setVariable(row.name, row.changedTo);
+    const std::map<std::string, std::string> seen = seenBy(tk::openerEnvironment());
+    for (const auto& row : rows) {
+        const auto found = seen.find(row.name);
+        EXPECT_EQ(found == seen.end() ? std::nullopt : std::optional<std::string>(found->second), row.opener)
+            << row.name;
+        setVariable(row.name, std::nullopt);
+    }
+    EXPECT_EQ(seen.count("PATH"), 1u);
+    tk::rememberLaunchEnvironment();
 }
 
 } // namespace

@@ -5,20 +5,45 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
+#include <map>
+#include <string>
+
+extern char** environ;
+
 namespace tk {
 
 namespace {
 
 OpenAddressFunction g_function = nullptr;
 
-QProcessEnvironment& launchEnvironment()
+// The environment as the program was started, by name, kept as the bytes it came in.
+using Variables = std::map<std::string, std::string>;
+
+Variables& launchEnvironment()
 {
-    static QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
-    return environment;
+    static Variables variables;
+    return variables;
 }
 
 constexpr int startedOk = 42;
 constexpr int fileNotFound = 2;
+
+Variables currentEnvironment()
+{
+    Variables variables;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const char* equals = std::strchr(*entry, '=');
+        if (equals && equals != *entry)
+            variables.emplace(std::string(*entry, std::size_t(equals - *entry)), std::string(equals + 1));
+    }
+    return variables;
+}
+
+QString fromBytes(const std::string& bytes)
+{
+    return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size()));
+}
 
 bool openWithDesktop(const QString& address)
 {
@@ -29,7 +54,7 @@ bool openWithDesktop(const QString& address)
     QProcess opener;
     opener.setProgram(QStringLiteral("xdg-open"));
     opener.setArguments({address});
-    opener.setProcessEnvironment(launchEnvironment());
+    opener.setProcessEnvironment(openerEnvironment());
     opener.setStandardInputFile(QProcess::nullDevice());
     opener.setStandardOutputFile(QProcess::nullDevice());
     opener.setStandardErrorFile(QProcess::nullDevice());
@@ -56,10 +81,30 @@ int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char
 
 void rememberLaunchEnvironment()
 {
+    Variables variables = currentEnvironment();
+    variables.erase("DESKTOP_STARTUP_ID");
+    variables.erase("XDG_ACTIVATION_TOKEN");
+    launchEnvironment() = std::move(variables);
+}
+
+QProcessEnvironment openerEnvironment()
+{
+    // Built from the program's own environment, which keeps every value's bytes as they are
+    // whatever their encoding, and put back to the launch environment where the program has
+    // changed its own since.
+    const Variables& launch = launchEnvironment();
+    const Variables current = currentEnvironment();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
-    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
-    launchEnvironment() = environment;
+    for (const auto& [name, value] : current) {
+        if (!launch.contains(name))
+            environment.remove(fromBytes(name));
+    }
+    for (const auto& [name, value] : launch) {
+        const auto found = current.find(name);
+        if (found == current.end() || found->second != value)
+            environment.insert(fromBytes(name), fromBytes(value));
+    }
+    return environment;
 }
 
 void setOpenAddressFunction(OpenAddressFunction function)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QProcessEnvironment;
 class QString;
 class QWidget;
 
@@ -21,8 +22,12 @@ int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char
 // Records the environment as the program was started, less the start-up notification ids
 // of its own launch, for the opener: the program's own changes to Qt's variables are not
 // the user's, and a browser started with them would be unscaled, unthemed and forced onto
-// X11. Called before the program changes its environment.
+// X11. Called before the program changes its environment; kept as plain strings until the
+// opener is started.
 void rememberLaunchEnvironment();
+
+// The environment the opener is started with: the launch environment, as its bytes came.
+QProcessEnvironment openerEnvironment();
 
 // Tests replace the desktop's opener to see what the program asks for; null restores it.
 using OpenAddressFunction = bool (*)(QWidget* owner, const QString& address);
