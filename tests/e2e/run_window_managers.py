@@ -147,6 +147,18 @@ class SessionBus(Case):
     def buses(self, session):
         return {pid for pid, name in session.leftovers() if name in ("dbus-launch", "dbus-daemon")}
 
+    def left_running(self, session, before):
+        """What runs now of buses, the opener and the browser that did not run `before` (a set
+        of process ids), once the opener and the browser have had a while to end, and a bus
+        started for them a while to be seen."""
+        def left():
+            return {(pid, name) for pid, name in session.leftovers()
+                    if pid not in before and name in ("dbus-launch", "dbus-daemon", "xdg-open", "fake-browser")}
+
+        within(session, 10, lambda: not {name for _, name in left()} & {"xdg-open", "fake-browser"})
+        time.sleep(0.5)
+        return left()
+
     def test_a_bus_is_used_where_there_is_one_and_none_is_started_where_there_is_none(self):
         if shutil.which("dbus-launch") is None or not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
             self.skipTest("dbus-launch or the accessibility bus launcher is missing")
@@ -182,17 +194,28 @@ class SessionBus(Case):
                 time.sleep(0.5)
                 self.assertEqual(self.buses(session) - before, set(), "the program left a bus running")
 
-                # The opener gets the environment the program was started with, bus address
-                # (or none) included.
+                # The opener gets the environment the program was started with, the user's bus
+                # address included. Where no bus can be found, the opener asks the session bus
+                # which desktop runs, and libdbus would start a bus for the display that outlives
+                # everything: there the one address that names no bus is added, and nothing else.
+                # The display's own bus is found by the opener as by the program.
+                before = {pid for pid, _ in session.leftovers()}
                 program = self.start(session, env)
                 window = program.window(CHAIN[0])
                 window.click("BitBtn2")
                 program.window(ABOUT).key("Return")
                 seen = dict(e.split("=", 1) for e in wait_for_file(session, received, what="the browser").split("\0")
                             if "=" in e)
-                self.assertEqual(seen.get("DBUS_SESSION_BUS_ADDRESS"), env.get("DBUS_SESSION_BUS_ADDRESS"))
+                expected = dict(env, DBUS_SESSION_BUS_ADDRESS="disabled:") if case == "no bus" else env
+                # PWD is kept by each shell on the way (xdg-open is one), which sets it to its own
+                # working folder whenever the inherited value names another.
+                differences = {k: (seen.get(k), expected.get(k)) for k in set(seen) | set(expected)
+                               if k != "PWD" and seen.get(k) != expected.get(k)}
+                self.assertEqual(differences, {}, "the browser's environment: (got, expected)")
                 window.click("BitBtn1")
                 self.assertEqual(program.finish(), (0, "", ""))
+                self.assertEqual(self.left_running(session, before), set(),
+                                 "left running after the site was opened and the program ended")
                 # The accessibility bus, its registry and the display's bus are the test's own.
                 for pid in self.started_for_the_test(session):
                     os.kill(pid, signal.SIGKILL)

@@ -129,4 +129,46 @@ TEST(OpenerEnvironment, IsTheLaunchEnvironmentAsItCame)
     tk::rememberLaunchEnvironment();
 }
 
+// The one variable added to the opener's environment: the address that names no bus, where the
+// program found none and the launch environment gave none. The program's own address (the
+// display's bus it joined, or its own "disabled:") never reaches the opener.
+TEST(OpenerEnvironment, HasNoBusAddedOnlyWhereNoneWasFoundOrGiven)
+{
+    const std::string name = "DBUS_SESSION_BUS_ADDRESS";
+    const std::optional<std::string> saved =
+        std::getenv(name.c_str()) ? std::optional<std::string>(std::getenv(name.c_str())) : std::nullopt;
+    const struct
+    {
+        const char* what;
+        std::optional<std::string> atLaunch;
+        std::optional<std::string> programs;
+        bool missing;
+        std::optional<std::string> opener;
+    } rows[] = {
+        {"no bus anywhere", std::nullopt, "disabled:", true, "disabled:"},
+        {"an empty address and no bus", "", "disabled:", true, "disabled:"},
+        {"the display's bus, joined", std::nullopt, "unix:abstract=/tmp/dbus-display", false, std::nullopt},
+        {"the user's bus in the runtime folder", std::nullopt, std::nullopt, false, std::nullopt},
+        {"the session's bus", "unix:path=/tmp/session-bus", "unix:path=/tmp/session-bus", false,
+         "unix:path=/tmp/session-bus"},
+        {"an address given, told missing", "unix:path=/tmp/session-bus", "unix:path=/tmp/session-bus", true,
+         "unix:path=/tmp/session-bus"},
+    };
+    for (const auto& row : rows) {
+        setVariable(name, row.atLaunch);
+        tk::rememberLaunchEnvironment();
+        setVariable(name, row.programs);
+        tk::setSessionBusMissing(row.missing);
+        const QProcessEnvironment environment = tk::openerEnvironment();
+        const QString key = QString::fromStdString(name);
+        EXPECT_EQ(environment.contains(key) ? std::optional<std::string>(environment.value(key).toStdString())
+                                            : std::nullopt,
+                  row.opener)
+            << row.what;
+    }
+    tk::setSessionBusMissing(false);
+    setVariable(name, saved);
+    tk::rememberLaunchEnvironment();
+}
+
 } // namespace

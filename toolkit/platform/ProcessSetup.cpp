@@ -143,11 +143,12 @@ void ProcessSetup::displayOpened()
 {
     releaseDisplayMessages();
     // Without a session bus of its own, the program joins the one kept for the display if
-    // there is one, and otherwise starts none.
+    // there is one, and otherwise starts none, nor lets the desktop's opener start one.
     if (m_noSessionBus) {
         const QByteArray address = displaysSessionBus();
         if (!address.isEmpty())
             qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        setSessionBusMissing(address.isEmpty());
     }
     if (!choosePaintableVisual())
         fail("cannot start: the screen offers no colour visual of 15 bits or more to paint on");

@@ -26,6 +26,8 @@ Variables& launchEnvironment()
     return variables;
 }
 
+bool g_sessionBusMissing = false;
+
 constexpr int startedOk = 42;
 constexpr int fileNotFound = 2;
 
@@ -87,6 +89,11 @@ void rememberLaunchEnvironment()
     launchEnvironment() = std::move(variables);
 }
 
+void setSessionBusMissing(bool missing)
+{
+    g_sessionBusMissing = missing;
+}
+
 QProcessEnvironment openerEnvironment()
 {
     // Built from the program's own environment, which keeps every value's bytes as they are
@@ -104,6 +111,13 @@ QProcessEnvironment openerEnvironment()
         if (found == current.end() || found->second != value)
             environment.insert(fromBytes(name), fromBytes(value));
     }
+    // The opener asks the session bus which desktop runs, and the browser may ask it too;
+    // where there is none, their D-Bus libraries would start one for the display, which
+    // outlives them all. An address that names no transport makes them do without. The
+    // display's own bus, which the program joins, they find as the program did.
+    const auto address = launch.find("DBUS_SESSION_BUS_ADDRESS");
+    if (g_sessionBusMissing && (address == launch.end() || address->second.empty()))
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return environment;
 }
 

@@ -26,7 +26,14 @@ int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char
 // opener is started.
 void rememberLaunchEnvironment();
 
-// The environment the opener is started with: the launch environment, as its bytes came.
+// Whether the program found no session bus: neither the launch environment's address, nor the
+// user's bus, nor one kept for the display. Then the opener is given an address that names
+// no transport (DBUS_SESSION_BUS_ADDRESS=disabled:), where the launch environment gave none,
+// so that neither it nor the browser starts a bus for the display that outlives them.
+void setSessionBusMissing(bool missing);
+
+// The environment the opener is started with: the launch environment, as its bytes came, and
+// the one address above where there is no session bus.
 QProcessEnvironment openerEnvironment();
 
 // Tests replace the desktop's opener to see what the program asks for; null restores it.
