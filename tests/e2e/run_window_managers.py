@@ -144,6 +144,16 @@ class SessionBus(Case):
                              stdout=subprocess.PIPE, text=True).stdout
         return re.search(r"DBUS_SESSION_BUS_ADDRESS='([^']+)'", out).group(1)
 
+    def users_own_bus(self, session, env):
+        """A bus on the user's socket in the runtime folder, as a systemd login gives one, which
+        D-Bus libraries use where no address is given; returns its address."""
+        address = "unix:path=" + os.path.join(env["XDG_RUNTIME_DIR"], "bus")
+        daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + address], env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (daemon.terminate(), daemon.wait()))
+        session.wait_for(lambda: os.path.exists(os.path.join(env["XDG_RUNTIME_DIR"], "bus")), 10, "the user's bus")
+        return address
+
     def buses(self, session):
         return {pid for pid, name in session.leftovers() if name in ("dbus-launch", "dbus-daemon")}
 
@@ -162,14 +172,16 @@ class SessionBus(Case):
     def test_a_bus_is_used_where_there_is_one_and_none_is_started_where_there_is_none(self):
         if shutil.which("dbus-launch") is None or not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
             self.skipTest("dbus-launch or the accessibility bus launcher is missing")
-        for case in ("the session's bus", "the display's own bus", "no bus"):
+        for case in ("the session's bus", "the user's own bus", "the display's own bus", "no bus"):
             with self.subTest(case):
                 session = self.session()
-                # The user's own bus in the runtime folder would be found as well: none here.
+                # A runtime folder with no bus in it, but for the user's own bus.
                 bare = {k: v for k, v in session.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
                 bare["XDG_RUNTIME_DIR"] = session.home
                 if case == "the session's bus":
                     env, bus_env = session.env, session.env
+                elif case == "the user's own bus":
+                    env, bus_env = bare, dict(bare, DBUS_SESSION_BUS_ADDRESS=self.users_own_bus(session, bare))
                 elif case == "the display's own bus":
                     env, bus_env = bare, dict(bare, DBUS_SESSION_BUS_ADDRESS=self.displays_own_bus(bare))
                 else:
