@@ -8,8 +8,7 @@
 #include <cstring>
 #include <map>
 #include <string>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace tk {
 

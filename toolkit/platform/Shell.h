@@ -28,8 +28,9 @@ void rememberLaunchEnvironment();
 
 // Whether the program found no session bus: neither the launch environment's address, nor the
 // user's bus, nor one kept for the display. Then the opener is given an address that names
-// no transport (DBUS_SESSION_BUS_ADDRESS=disabled:), where the launch environment gave none,
-// so that neither it nor the browser starts a bus for the display that outlives them.
+// no transport (DBUS_SESSION_BUS_ADDRESS=disabled:), where the launch environment gave none or
+// an empty one, so that neither it nor the browser starts a bus for the display that outlives
+// them.
 void setSessionBusMissing(bool missing);
 
 // The environment the opener is started with: the launch environment, as its bytes came, and
