@@ -58,6 +58,7 @@ TEST_F(ShellExecute, OnlyTheOpenVerbOnAnAddressReachesTheOpener)
         g_opened.clear();
         g_openerStarts = row.starts;
         const int result = tk::ShellExecuteA(nullptr, row.verb, row.file, nullptr, nullptr, tk::SW_SHOW);
+        EXPECT_EQ(result, row.startedOk ? tk::shellOpenerStarted : tk::shellNothingOpened) << name;
         EXPECT_EQ(result > 32, row.startedOk) << name;
         ASSERT_EQ(g_opened.size(), row.opened ? 1u : 0u) << name;
         if (row.opened) {

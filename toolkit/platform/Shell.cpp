@@ -27,9 +27,6 @@ Variables& launchEnvironment()
 
 bool g_sessionBusMissing = false;
 
-constexpr int startedOk = 42;
-constexpr int fileNotFound = 2;
-
 Variables currentEnvironment()
 {
     Variables variables;
@@ -74,10 +71,10 @@ bool openAddress(QWidget* owner, const QString& address)
 int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char*, const char*, int)
 {
     if (!file || !*file)
-        return fileNotFound;
+        return shellNothingOpened;
     if (verb && QLatin1String(verb) != QLatin1String("open"))
-        return fileNotFound;
-    return openAddress(owner, QString::fromUtf8(file)) ? startedOk : fileNotFound;
+        return shellNothingOpened;
+    return openAddress(owner, QString::fromUtf8(file)) ? shellOpenerStarted : shellNothingOpened;
 }
 
 void rememberLaunchEnvironment()

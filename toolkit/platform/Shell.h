@@ -8,14 +8,19 @@ namespace tk {
 
 inline constexpr int SW_SHOW = 5;
 
+// What ShellExecuteA returns. Any value above 32 says the opener was started; a caller that
+// asks "started?" compares with 32, as callers of the shell always have.
+inline constexpr int shellOpenerStarted = 42;
+inline constexpr int shellNothingOpened = 2; // the shell's "file not found"
+
 // Hands `address` to the desktop, which opens it with the program registered for it,
 // normally the web browser; `owner` is the window that asks. True when the opener was
 // started. Nothing is printed and no child is left to reap.
 bool openAddress(QWidget* owner, const QString& address);
 
 // The shell's call as the program makes it: `verb` null (or "open") opens `file`, an
-// address, through openAddress; any other verb and an empty file open nothing. Returns a
-// value above 32 when the opener was started.
+// address, through openAddress; any other verb and an empty file open nothing. Returns
+// shellOpenerStarted when the opener was started, else shellNothingOpened.
 int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char* parameters, const char* directory,
                   int showCommand);
 
