@@ -132,7 +132,7 @@ void TForm1::setQuestionText(tk::StaticText* text)
 {
     m_questionText = text;
     // What a screen reader says as the window becomes active: the question, then the score.
-    setSummary({text, Label7});
+    setSummary({{.controls = {text}}, {.controls = {Label7}}});
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -132,7 +132,7 @@ TForm15::TForm15()
 
     // What a screen reader says as the window becomes active: the score line, then the
     // verdict that is showing.
-    setSummary({Label5, Label4, StaticText2, StaticText3, StaticText4});
+    setSummary({{.controls = {Label5}}, {.controls = {Label4}}, {.controls = {StaticText2, StaticText3, StaticText4}}});
 }
 
 void TForm15::FormShow()

@@ -117,8 +117,10 @@ void WindowSummaryTest::aboutWindowKeepsItsOwnReading()
 
 void WindowSummaryTest::summaryReadsOnlyWhatShows()
 {
-    // The toolkit's rule on a window of its own: the parts that show, in the order given,
-    // each a sentence unless it leads into the next, as they read when the reader asks.
+    // The toolkit's rule on a window of its own: the parts in the order given, each a
+    // sentence unless it leads into the next; within a part, its lead, then the texts that
+    // show, joined by commas, as they read when the reader asks. A part with nothing that
+    // shows is left out with its lead.
     startProgram();
     StandInForm form;
     auto* lead = new tk::Label(&form, 0, 0, 100, 20);
@@ -129,13 +131,21 @@ void WindowSummaryTest::summaryReadsOnlyWhatShows()
     hidden->setText(QStringLiteral("не видно"));
     hidden->hide();
     value->setText(QStringLiteral("три"));
-    form.setSummary({value, nullptr, lead, hidden, empty, value});
+    form.setSummary({{.controls = {value}},
+                     {.controls = {nullptr}},
+                     {.controls = {lead}},
+                     {.controls = {hidden}},
+                     {.controls = {empty}},
+                     {.controls = {value}},
+                     {.lead = QStringLiteral("Списком:"), .controls = {hidden, value, empty, nullptr, lead}},
+                     {.lead = QStringLiteral("Пусто:"), .controls = {empty, nullptr}}});
     form.show();
     ProgramFixture::settle();
-    QCOMPARE(readAs(&form, QAccessible::Description), QStringLiteral("три. Итог: три."));
+    QCOMPARE(readAs(&form, QAccessible::Description), QStringLiteral("три. Итог: три. Списком: три, Итог:"));
     value->setText(QStringLiteral("четыре"));
     hidden->show();
-    QCOMPARE(readAs(&form, QAccessible::Description), QStringLiteral("четыре. Итог: не видно. четыре."));
+    QCOMPARE(readAs(&form, QAccessible::Description),
+             QStringLiteral("четыре. Итог: не видно. четыре. Списком: не видно, четыре, Итог:"));
     // A description the program gives the window is read instead.
     tk::setAccessibleDescription(&form, QStringLiteral("Своё описание"));
     QCOMPARE(readAs(&form, QAccessible::Description), QStringLiteral("Своё описание"));

@@ -218,31 +218,42 @@ void Form::moveFocusAmongNeighbours(int step)
         option->click();
 }
 
-void Form::setSummary(const QList<QWidget*>& controls)
+void Form::setSummary(const QList<SummaryPart>& parts)
 {
     m_summary.clear();
-    for (QWidget* control : controls) {
-        if (control)
-            m_summary.append(control);
+    for (const SummaryPart& part : parts) {
+        HeldSummaryPart held{part.lead, {}};
+        for (QWidget* control : part.controls) {
+            if (control)
+                held.controls.append(control);
+        }
+        m_summary.append(held);
     }
 }
 
 QString Form::summary() const
 {
-    QStringList parts;
-    for (const QPointer<QWidget>& control : m_summary) {
-        if (!control || !control->isVisibleTo(this))
+    QStringList sentences;
+    for (const HeldSummaryPart& part : m_summary) {
+        QStringList texts;
+        for (const QPointer<QWidget>& control : part.controls) {
+            if (!control || !control->isVisibleTo(this))
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            if (QString text = accessible ? accessible->text(QAccessible::Name).trimmed() : QString(); !text.isEmpty())
+                texts << text;
+        }
+        if (texts.isEmpty())
             continue;
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-        QString part = accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
-        if (part.isEmpty())
-            continue;
+        QString sentence = texts.join(QStringLiteral(", "));
+        if (!part.lead.isEmpty())
+            sentence.prepend(part.lead + QLatin1Char(' '));
         // Each part is heard as a sentence of its own, unless it leads into the next.
-        if (!part.back().isPunct())
-            part += QLatin1Char('.');
-        parts << part;
+        if (!sentence.back().isPunct())
+            sentence += QLatin1Char('.');
+        sentences << sentence;
     }
-    return parts.join(QLatin1Char(' '));
+    return sentences.join(QLatin1Char(' '));
 }
 
 void Form::setDefaultButton(Button* button)

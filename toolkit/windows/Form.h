@@ -46,11 +46,19 @@ public:
     // showing). A window shown before is left as it is.
     void prepareToShow();
 
-    // The controls whose texts a screen reader reads, in this order, as the window becomes
-    // active, before the control with the focus: the window's description, made when the
-    // reader asks from those of them that are showing then. Where the program gives the
-    // window a description of its own, that is read instead.
-    void setSummary(const QList<QWidget*>& controls);
+    // One sentence of a window's summary: `lead`, where there is one, then the texts of
+    // those of `controls` that are showing, joined by commas. A part with nothing showing
+    // is left out, lead and all.
+    struct SummaryPart
+    {
+        QString lead = {};
+        QList<QWidget*> controls = {};
+    };
+    // What a screen reader reads, part by part in this order, as the window becomes active,
+    // before the control with the focus: the window's description, made when the reader asks
+    // from the controls that are showing then. Where the program gives the window a
+    // description of its own, that is read instead.
+    void setSummary(const QList<SummaryPart>& parts);
     QString summary() const;
 
     // The window's default button: it shows the dark outline, and takes Enter, whenever no
@@ -93,7 +101,12 @@ private:
     QRect m_lastPlace;
     HeldWork m_heldWork{this};
     QPointer<Button> m_defaultButton;
-    QList<QPointer<QWidget>> m_summary;
+    struct HeldSummaryPart
+    {
+        QString lead = {};
+        QList<QPointer<QWidget>> controls;
+    };
+    QList<HeldSummaryPart> m_summary;
     QMetaObject::Connection m_focusFollower;
 };
 
