@@ -78,8 +78,15 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     RadioButton1 = makeOption(this, {248, 240, 377, 17}, QStringLiteral("Ориген"));
     RadioButton2 = makeOption(this, {248, 332, 385, 17}, QStringLiteral("Августин"));
     RadioButton3 = makeOption(this, {248, 424, 393, 17}, QStringLiteral("Климент"));
+    // Tab reaches no option until one is chosen, so "Дальше" tells how to get to them.
     BitBtn3 = makeButton(this, {568, 472, 89, 25}, QStringLiteral("Дальше"),
-                         QStringLiteral("Ответить и перейти к следующему окну"), tk::navy);
+                         QStringLiteral("Ответить и перейти к следующему окну. Стрелки вверх и вниз выбирают ответ"),
+                         tk::navy);
+    // An option is read with its place among the three; the question was read with the
+    // window as it became active.
+    tk::RadioButton* const options[] = {RadioButton1, RadioButton2, RadioButton3};
+    for (std::size_t i = 0; i < std::size(options); ++i)
+        tk::setAccessibleDescription(options[i], QStringLiteral("%1 из %2").arg(i + 1).arg(std::size(options)));
 
     StaticText1 = new tk::StaticText(Panel2, 16, 8, 385, 113);
     styleQuestionText(StaticText1);
@@ -130,22 +137,21 @@ void TForm1::styleQuestionText(tk::StaticText* text)
 
 void TForm1::setQuestionText(tk::StaticText* text)
 {
-    m_questionText = text;
-    // What a screen reader says as the window becomes active: the question, then the score.
-    setSummary({{.controls = {text}}, {.controls = {Label7}}});
+    // What a screen reader says as the window becomes active: the question, the answers to
+    // choose from, then the score.
+    setSummary({{.controls = {text}},
+                {.lead = QStringLiteral("Варианты ответа:"), .controls = {RadioButton1, RadioButton2, RadioButton3}},
+                {.controls = {Label7}}});
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
-    describeQuestion();
+    nameByPlaceInQuiz();
     tk::Form::showEvent(event);
 }
 
-void TForm1::describeQuestion()
+void TForm1::nameByPlaceInQuiz()
 {
-    const QString question = m_questionText ? m_questionText->text().trimmed() : QString();
-    for (tk::RadioButton* option : {RadioButton1, RadioButton2, RadioButton3})
-        tk::setAccessibleDescription(option, question);
     if (const int number = questionNumber(this))
         tk::setAccessibleName(
             this, QStringLiteral("%1, вопрос %2 из %3").arg(Title).arg(number).arg(static_cast<int>(Chain.size())));

@@ -38,23 +38,19 @@ protected:
     static QString questionCaption();
     // The look of a question text box, shared by the windows that add their own.
     static void styleQuestionText(tk::StaticText* text);
-    // The box whose text a screen reader reads, with the score, as the window becomes active,
-    // and gives as the description of every option: StaticText1 unless a window puts its
-    // question elsewhere; nullptr for none.
+    // The box whose text a screen reader reads, with the options and the score, as the window
+    // becomes active: StaticText1 unless a window puts its question elsewhere; nullptr for none.
     void setQuestionText(tk::StaticText* text);
 
     void showEvent(QShowEvent* event) override;
 
 private:
-    // What a screen reader says for the window and its options: the window's place among the
-    // questions, and the question text as the description of every option.
-    void describeQuestion();
+    // The window's name for a screen reader: its place among the questions.
+    void nameByPlaceInQuiz();
     // The Next step of every question window, after its step in the quiz's chain: refuse
     // without a choice, count a correct answer, show the successor, then take this window
     // off the screen.
     void Next();
     // Prepares the window Next will show, while the user is still choosing.
     void prepareSuccessor();
-
-    tk::StaticText* m_questionText = nullptr;
 };

@@ -28,6 +28,9 @@ SITE = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
 # What the buttons say, as Orca reads them out.
 BUTTONS = {"BitBtn1": "Выход", "BitBtn2": "О программе", "BitBtn3": "Дальше"}
+# What "Дальше" is read with, with the full stop Orca ends it with: Tab reaches no option
+# until one is chosen, so it says how to reach them.
+NEXT_HINT = "Ответить и перейти к следующему окну. Стрелки вверх и вниз выбирают ответ."
 
 
 def score_text(n):
@@ -172,28 +175,37 @@ class ScreenReader(unittest.TestCase):
 
     def assertFocusRead(self, number, control):
         """What Orca says of `control` on question `number` once a key has given it the focus:
-        a button by its name; the option an arrow lands on as chosen, with the question."""
+        a button by its name, "Дальше" with how to reach the answers; the option an arrow lands
+        on by its name, as chosen, and its place among the three."""
         if control in BUTTONS:
             button = BUTTONS[control]
-            self.log.wait_for(lambda said: said == button + " push button.", f"{button!r} focused")
+            index = self.log.wait_for(lambda said: said == button + " push button.", f"{button!r} focused")
+            if control == "BitBtn3":
+                self.assertEqual(self.log.following(index, 1), [NEXT_HINT], f"question {number}")
             return
-        option = OPTIONS[number - 1][int(control[-1]) - 1].strip()
+        place = int(control[-1])
+        option = OPTIONS[number - 1][place - 1].strip()
         index = self.log.wait_for(lambda said: said.rstrip(". ") == option, f"option {option!r}")
-        state, question = self.log.following(index, 2)
-        self.assertEqual(state, "selected radio button", option)
-        self.assertTrue(question.startswith(OPENINGS[number - 1].strip()), question)
+        self.assertEqual(self.log.following(index, 2), ["selected radio button", f"{place} из 3."], option)
 
     def test_each_window_is_read_as_it_appears(self):
         self.program = Quiz(self.session, PROGRAM, SITE)
         window = self.program.window(CHAIN[0], only=True, focused=True)
         for number, correct in enumerate(CORRECT, start=1):
-            # The question and the score before it, as the window appears.
+            # The question, the answers and the score before it, as the window appears.
             opening, score = OPENINGS[number - 1].strip(), score_text(number - 1)
+            answers = ", ".join(option.strip() for option in OPTIONS[number - 1])
             self.assertWindowRead(f"Тиверон, вопрос {number} из 12",
-                                  lambda said: said.startswith(opening) and said.endswith(f" {score}."))
+                                  lambda said: said.startswith(opening) and
+                                  said.endswith(f" Варианты ответа: {answers}. {score}."))
+            read = self.log.cursor
             then = CHAIN[number] if number < len(CHAIN) else RESULTS
             window = window.answer_by_keys(correct, then, upwards=number % 2 == 0,
                                            heard=lambda control: self.assertFocusRead(number, control))
+            # The question was read once, with the window; the keys that reach the answers
+            # never bring it again.
+            again = [said for said in self.log.spoken[read:self.log.cursor] if said.startswith(opening)]
+            self.assertEqual(again, [], f"question {number}")
         self.assertWindowRead(
             "Тиверон, итоги", lambda said: said == "Вы набрали: 12 баллов. Поздравляем! Вы набрали максимальное "
             "количество баллов! Вы очень хорошо знаете историю Церкви!")

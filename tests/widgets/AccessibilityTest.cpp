@@ -101,11 +101,14 @@ void AccessibilityTest::firstQuestionReadsItsControls()
         {"exit", form->BitBtn1, QAccessible::Button, QStringLiteral("Выход"), QStringLiteral("Закрыть программу")},
         {"about", form->BitBtn2, QAccessible::Button, QStringLiteral("О программе"), {}, true},
         {"question", form->StaticText1, QAccessible::StaticText, question},
-        {"option 1", form->RadioButton1, QAccessible::RadioButton, QStringLiteral("Ориген"), question},
-        {"option 2", form->RadioButton2, QAccessible::RadioButton, QStringLiteral("Августин"), question},
-        {"option 3", form->RadioButton3, QAccessible::RadioButton, QStringLiteral("Климент"), question},
+        {"option 1", form->RadioButton1, QAccessible::RadioButton, QStringLiteral("Ориген"), QStringLiteral("1 из 3")},
+        {"option 2", form->RadioButton2, QAccessible::RadioButton, QStringLiteral("Августин"),
+         QStringLiteral("2 из 3")},
+        {"option 3", form->RadioButton3, QAccessible::RadioButton, QStringLiteral("Климент"), QStringLiteral("3 из 3")},
         {"score", form->Label7, QAccessible::StaticText, QStringLiteral("0 баллов"), QStringLiteral("Набрано баллов")},
-        {"next", form->BitBtn3, QAccessible::Button, QStringLiteral("Дальше"), {}, true},
+        // Tab passes the options by until one is chosen: "Дальше" tells how to reach them.
+        {"next", form->BitBtn3, QAccessible::Button, QStringLiteral("Дальше"),
+         QStringLiteral("Ответить и перейти к следующему окну. Стрелки вверх и вниз выбирают ответ")},
     };
     for (const Expected& row : table)
         compareHeard(row);
@@ -184,22 +187,32 @@ void AccessibilityTest::everyWindowNamesWhatItShows()
             QVERIFY(got.role != QAccessible::Client);
         }
 
-        // A question window reads its question with every option, and the question's own
-        // number is the one in the window's name.
+        // A question window is read with the question it shows as a text, whose own number is
+        // the one in the window's name, and then its answers; each option is read with its
+        // place among the three, and not with the question again.
         auto* question = dynamic_cast<TForm1*>(form);
         if (!question || !question->RadioButton1->isVisibleTo(form))
             continue;
-        const QString text = heard(question->RadioButton1).description;
-        const auto number = QRegularExpression(QStringLiteral("^(\\d+)\\.")).match(text);
+        const QString reading = heard(form).description;
+        const auto number = QRegularExpression(QStringLiteral("^(\\d+)\\.")).match(reading);
         QVERIFY2(number.hasMatch(), qPrintable(windowName));
         QVERIFY2(windowName.contains(QStringLiteral("вопрос %1 из 12").arg(number.captured(1))),
                  qPrintable(windowName));
-        bool shownAsText = false;
-        for (QWidget* control : shownControls(form))
-            shownAsText = shownAsText || (dynamic_cast<tk::StaticText*>(control) && heard(control).name == text);
-        QVERIFY2(shownAsText, qPrintable(windowName));
-        for (tk::RadioButton* option : {question->RadioButton2, question->RadioButton3})
-            QCOMPARE(heard(option).description, text);
+        QString text;
+        for (QWidget* control : shownControls(form)) {
+            if (dynamic_cast<tk::StaticText*>(control) && reading.startsWith(heard(control).name + QLatin1Char(' ')))
+                text = heard(control).name;
+        }
+        QVERIFY2(!text.isEmpty(), qPrintable(windowName));
+        tk::RadioButton* const options[] = {question->RadioButton1, question->RadioButton2, question->RadioButton3};
+        QStringList answers;
+        for (tk::RadioButton* option : options)
+            answers << option->text().trimmed();
+        QVERIFY2(reading.startsWith(text + QStringLiteral(" Варианты ответа: ") + answers.join(QStringLiteral(", ")) +
+                                    QStringLiteral(". ")),
+                 qPrintable(reading));
+        for (int place = 1; place <= 3; ++place)
+            QCOMPARE(heard(options[place - 1]).description, QStringLiteral("%1 из 3").arg(place));
         form->hide();
     }
     QCOMPARE(windowNames.size(), 14);

@@ -61,7 +61,12 @@ void WindowSummaryTest::everyQuestionIsReadWithTheScoreSoFar()
         const QString question = shownQuestion(form);
         QVERIFY2(question.startsWith(row.opening.trimmed()), qPrintable(row.name));
         QCOMPARE(readAs(form, QAccessible::Name), QStringLiteral("Тиверон, вопрос %1 из 12").arg(i + 1));
-        QCOMPARE(readAs(form, QAccessible::Description), question + QLatin1Char(' ') + *ScoreText(score) + '.');
+        QStringList answers;
+        for (const QString& option : row.options)
+            answers << option.trimmed();
+        QCOMPARE(readAs(form, QAccessible::Description), question + QStringLiteral(" Варианты ответа: ") +
+                                                             answers.join(QStringLiteral(", ")) + QStringLiteral(". ") +
+                                                             *ScoreText(score) + '.');
 
         const int chosen = right[int(i)] ? row.correct : row.correct % 3 + 1;
         tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
