@@ -25,10 +25,10 @@ ProcessSetup* g_setup = nullptr;
 
 // A debug build shows the developer Qt's messages on stderr, as Qt formats them; a release
 // build reports nothing but the one line of a program that cannot run.
-#ifdef NDEBUG
-constexpr bool showsQtMessages = false;
-#else
+#ifdef TIVERON_DEBUG_BUILD
 constexpr bool showsQtMessages = true;
+#else
+constexpr bool showsQtMessages = false;
 #endif
 
 void onBrokenPipe(int)
