@@ -184,6 +184,10 @@ class Window:
     def frame_extents(self):
         return self.session.frame_extents(self.id)
 
+    def moves(self):
+        """How often the window has moved on the screen since it was last shown."""
+        return self.session.moves(self.id)
+
     def title(self):
         return self.session.title(self.id)
 

@@ -22,6 +22,10 @@ except ImportError:  # named by missing_tools()
 
 MODULES = {"python3-xlib": "Xlib", "python3-pil": "PIL"}
 
+# What a window manager needs in its environment beyond the session's, by its command. kwin
+# without compositing, which only costs time on a virtual framebuffer.
+WINDOW_MANAGER_ENV = {"kwin_x11": {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}}
+
 
 def missing_tools(*commands):
     """What of the X tests' tools, and of `commands`, is not installed."""
@@ -83,10 +87,13 @@ def decoded(path):
 
 class _Watched:
     """What the events have said of one top-level window: the box its drawing has covered since
-    it was last mapped, the size of the window, and when it was last drawn into."""
+    it was last mapped, the size of the window, when it was last drawn into, where it is on the
+    screen, whether a window manager has put it into a frame, and how often it has moved since
+    it was last unmapped, mapped or framed."""
 
-    def __init__(self):
+    def __init__(self, place):
         self.box, self.size, self.last_drawn = None, (0, 0), None
+        self.place, self.framed, self.moves = place, False, 0
 
 
 class XSession:
@@ -135,14 +142,16 @@ class XSession:
         return check if "window id #" in self.run(["xprop", "-id", check, "_NET_SUPPORTING_WM_CHECK"]) else None
 
     def replace_window_manager(self, command):
-        """Ends the running window manager and starts `command` (a list) instead, or none."""
+        """Ends the running window manager and starts `command` (a list) instead, or none, and
+        waits until the new one frames windows."""
         self.wm.kill()
         self.wm.wait()
         self.wait_for(lambda: self.window_manager_check() is None, 10, "the window manager to go")
         if command:
-            self.wm = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.wait_for(lambda: self.window_manager_check() and self.window_manager_ready(), 20,
-                          f"window manager {command[0]}")
+            env = dict(self.env, **WINDOW_MANAGER_ENV.get(command[0], {}))
+            self.wm = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait_for(self.window_manager_check, 20, f"window manager {command[0]}")
+            self._wait_for_framing(f"window manager {command[0]} to frame a window")
 
     def window_manager_ready(self, env=None):
         """Whether the window manager has announced that it answers frame questions."""
@@ -287,6 +296,19 @@ class XSession:
             probe.destroy()
             self.x.sync()
 
+    def _wait_for_framing(self, what):
+        """Waits until the window manager frames a window it is given: a window manager that
+        answers the frame question before the map handles it by then, and one that does not
+        answer it (kwin, fluxbox) publishes the frame only once it has framed the window."""
+        probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
+                                        event_mask=X.PropertyChangeMask)
+        try:
+            probe.map()
+            self.wait_for(lambda: self.property(probe, "_NET_FRAME_EXTENTS") is not None, 20, what)
+        finally:
+            probe.destroy()
+            self.x.sync()
+
     def watch_windows(self, screen=0):
         """Notes from now on, for every top-level window made on X screen `screen`, when it is
         mapped, drawn into and moved: what the waits for windows look at. The windows, the
@@ -341,7 +363,7 @@ class XSession:
     def _note(self, event):
         now = time.monotonic()
         if event.type == X.CreateNotify and event.parent == self.root:
-            self._watch(event.window)
+            self._watch(event.window, (event.x, event.y))
         elif event.type == self._damage_event:
             watched = self._watched.get(event.drawable.id)
             if watched is not None:
@@ -353,15 +375,34 @@ class XSession:
                 watched.last_drawn = now
         elif event.type == X.MapNotify and event.window.id in self._watched:
             watched = self._watched[event.window.id]
-            watched.box, watched.last_drawn = None, now
+            watched.box, watched.last_drawn, watched.moves = None, now, 0
         elif event.type == X.ConfigureNotify and event.window.id in self._watched:
             self.last_configured = now
+            watched = self._watched[event.window.id]
+            # In a frame, the window's own events give its place in the frame; the window
+            # manager tells its place on the screen in events it sends. A change is told twice
+            # to a window on the root, to it and to the root: counted once.
+            if (event.send_event or not watched.framed) and (event.x, event.y) != watched.place:
+                watched.place = (event.x, event.y)
+                watched.moves += 1
+        elif event.type == X.UnmapNotify and event.window.id in self._watched:
+            self._watched[event.window.id].moves = 0
+        elif event.type == X.ReparentNotify and event.window.id in self._watched:
+            watched = self._watched[event.window.id]
+            watched.framed = event.parent.id != self.root.id
+            # Put into a frame: shown from now on, where it is. Given back to the root: where
+            # the window manager put it.
+            if watched.framed:
+                watched.moves = 0
+            else:
+                watched.place = (event.x, event.y)
         elif event.type == X.DestroyNotify:
             self._watched.pop(event.window.id, None)
 
-    def _watch(self, window):
-        """Notes from now on when `window`, a new top-level window, is mapped and drawn into."""
-        watched = _Watched()
+    def _watch(self, window, place):
+        """Notes from now on when `window`, a new top-level window made at `place`, is mapped,
+        drawn into and moved."""
+        watched = _Watched(place)
         self._watched[window.id] = watched
         window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
         window.damage_create(damage.DamageReportRawRectangles)
@@ -382,6 +423,12 @@ class XSession:
             return False
         return watched.box[:2] <= (0, 0) and watched.box[2:] >= watched.size and \
             time.monotonic() - watched.last_drawn >= settle
+
+    def moves(self, window):
+        """How often `window`, a program's top-level window, has moved on the screen since it
+        was last unmapped, mapped or put into a frame: since it was last shown."""
+        watched = self._watched.get(window)
+        return watched.moves if watched is not None else 0
 
     def last_drawn(self, window):
         """When the program last drew into `window` (time.monotonic()), or 0."""
