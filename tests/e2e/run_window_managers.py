@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The built program on a real X server under what a desktop may do around it: no session
 bus, a second X screen, window managers that die, come or differ (openbox, mutter, metacity,
-xfwm4), displays that cannot be reached, and the window manager's own actions on the
+xfwm4, kwin, fluxbox), displays that cannot be reached, and the window manager's own actions on the
 windows (iconify, shade, lower, drag, its menu)."""
 
 import argparse
@@ -36,7 +36,13 @@ WINDOW_MANAGERS = {
     "mutter": ["mutter", "--x11", "--replace"],
     "metacity": ["metacity", "--replace"],
     "xfwm4": ["xfwm4", "--replace", "--compositor=off"],
+    # kwin and fluxbox do not answer the frame question before the map: a window learns its
+    # frame once it has been framed.
+    "kwin": ["kwin_x11", "--replace"],
+    "fluxbox": ["fluxbox"],
 }
+# Those whose frame the first window of each kind learns only once it is framed.
+FRAMED_BEFORE_TOLD = {"kwin", "fluxbox"}
 
 
 def centred(area, size):
@@ -501,28 +507,39 @@ class WindowManagerActions(Case):
         self.assertEqual(stuck, [], "runs that did not end:\n" + "\n".join(stuck))
 
 
-class AboutReopening(Case):
-    """The About window comes back where it was, under each window manager; first showings and
-    the message box are centred under each."""
+class Placement(Case):
+    """Under each window manager: the first window, a later question and the message box are
+    centred by the frame they get, and the About window comes back where it was. A window
+    moves after it has appeared only where the window manager told its frame too late: the
+    first of its kind, once."""
 
-    def test_about_reopens_where_it_was(self):
-        for name in WINDOW_MANAGERS:
+    def assertCentredInPlace(self, window, first_of_its_kind, window_manager):
+        """Centred, and moved after it appeared at most once, where that is allowed. Each
+        window's case is told apart, and the run goes on after it fails."""
+        with self.subTest(window=window.name, first_of_its_kind=first_of_its_kind):
+            self.assertPlacedCentred(window, (0, 0, 1024, 768))
+            # Not every move is told (kwin tells none of a dialog's): at most.
+            moves = 1 if first_of_its_kind and window_manager in FRAMED_BEFORE_TOLD else 0
+            self.assertLessEqual(window.moves(), moves, f"moves of {window.name} after it appeared")
+
+    def test_windows_are_centred_and_about_reopens_where_it_was(self):
+        for name in ARGS.window_managers:
             with self.subTest(window_manager=name):
                 session = self.session(name, width=1024, height=768)
                 program = self.start(session)
                 window = program.window(CHAIN[0])
-                self.assertPlacedCentred(window, (0, 0, 1024, 768))
+                self.assertCentredInPlace(window, True, name)
                 window.click("BitBtn3")  # nothing chosen
                 box = program.window(MESSAGE_BOX)
-                self.assertPlacedCentred(box, (0, 0, 1024, 768))
+                self.assertCentredInPlace(box, True, name)
                 box.key("Return")
                 program.gone(box)
                 places = []
                 for opening in range(4):
                     window.click("BitBtn2")
                     about = program.window(ABOUT)
-                    if opening == 0:
-                        self.assertPlacedCentred(about, (0, 0, 1024, 768))
+                    # Shown again: where it was, at once.
+                    self.assertCentredInPlace(about, opening == 0, name)
                     places.append(about.geometry()[:2])
                     about.click("OKButton")
                     program.gone(about)
@@ -538,6 +555,8 @@ class AboutReopening(Case):
                 self.assertEqual(about.geometry()[:2], moved)
                 about.click("OKButton")
                 program.gone(about)
+                window = self.next_window(program, window)
+                self.assertCentredInPlace(window, False, name)
                 window.click("BitBtn1")
                 self.assertEqual(program.finish(), (0, "", ""))
                 self.programs.remove(program)
@@ -553,6 +572,8 @@ def main():
     parser.add_argument("--frame-watch", required=True)
     parser.add_argument("--seeds", default="0/1", type=lambda v: tuple(int(n) for n in v.split("/")),
                         help="K/N: of the random runs, only every N-th seed, from the K-th (0 to N-1)")
+    parser.add_argument("--window-managers", default=",".join(WINDOW_MANAGERS), type=lambda v: v.split(","),
+                        help="the window managers the placement cases run under, by name, comma-separated")
     ARGS, rest = parser.parse_known_args()
     skip_unless_installed("xwininfo", "dbus-send", "strace")
     unittest.main(argv=[sys.argv[0], "-v", *rest])

@@ -1,5 +1,10 @@
 #include "toolkit/platform/Centring.h"
 
+#include "toolkit/platform/FrameExtents.h"
+
+#include <QPointer>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace tk {
@@ -9,6 +14,23 @@ QPoint centredOrigin(const QRect& area, const QSize& outerSize)
     const int left = std::max(0, (area.width() - outerSize.width()) / 2);
     const int top = std::max(0, (area.height() - outerSize.height()) / 2);
     return area.topLeft() + QPoint(left, top);
+}
+
+QRect centredPlace(const QRect& area, const QSize& clientSize, const QMargins& frame)
+{
+    return QRect(centredOrigin(area, clientSize.grownBy(frame)) + QPoint(frame.left(), frame.top()), clientSize);
+}
+
+void centreWindow(QWidget* window, const QRect& area)
+{
+    const QMargins frame = expectedFrameMargins(window);
+    const QRect place = centredPlace(area, window->size(), frame);
+    if (place != window->geometry())
+        window->setGeometry(place);
+    followFrame(window, frame, [window = QPointer<QWidget>(window), area, place](const QMargins& framed) {
+        if (window && window->geometry() == place)
+            window->setGeometry(centredPlace(area, window->size(), framed));
+    });
 }
 
 } // namespace tk

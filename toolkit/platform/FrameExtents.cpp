@@ -2,8 +2,10 @@
 
 #include "toolkit/platform/Display.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -74,6 +76,10 @@ public:
     bool ask(xcb_window_t window);
     // Waits a bounded time for the answer to the question about `window`.
     bool awaitAnswer(xcb_window_t window, QMargins* margins);
+    // The frame the window manager has published for `window`, if any.
+    bool readFrameExtents(xcb_window_t window, QMargins* margins);
+    xcb_window_t root() const { return m_root; }
+    xcb_atom_t extentsAtom() const { return m_extents; }
 
 private:
     explicit WindowManagerLink(xcb_connection_t* connection, xcb_window_t root);
@@ -84,7 +90,7 @@ private:
     void handlePendingEvents();
     void selectEvents(xcb_window_t window, uint32_t mask);
     xcb_window_t windowProperty(xcb_window_t window, xcb_atom_t property);
-    bool readFrameExtents(xcb_window_t window, QMargins* margins);
+    void findWindowManager();
     bool supportsFrameQuestions();
 
     xcb_connection_t* m_qt;
@@ -97,9 +103,11 @@ private:
     xcb_atom_t m_supported = XCB_ATOM_NONE;
     xcb_atom_t m_request = XCB_ATOM_NONE;
     xcb_atom_t m_extents = XCB_ATOM_NONE;
-    // The check window of the window manager that answers, watched for its end; none while
-    // no window manager is known, when the root's properties are watched instead.
+    // The check window of the window manager that runs, watched for its end; none while no
+    // window manager is known. While none is known, or the one known does not answer frame
+    // questions, the root's properties are watched for one that comes or starts answering.
     xcb_window_t m_windowManager = XCB_WINDOW_NONE;
+    bool m_answers = false;
     bool m_watchingRoot = false;
     bool m_changed = false;
     // The window whose answer is awaited, and whether it has come.
@@ -195,36 +203,44 @@ bool WindowManagerLink::supportsFrameQuestions()
     return listed;
 }
 
-// A window manager is running, and answers frame questions, when the window the root's
-// _NET_SUPPORTING_WM_CHECK names still exists and names itself the same way, and the
-// root's _NET_SUPPORTED lists _NET_REQUEST_FRAME_EXTENTS. A window manager that died
-// leaves the root's properties behind, and a question to it would only be waited for.
-// Once one is found, only its end is watched; until then, the root's properties are.
+// A window manager is running when the window the root's _NET_SUPPORTING_WM_CHECK names
+// still exists and names itself the same way; it answers frame questions when the root's
+// _NET_SUPPORTED lists _NET_REQUEST_FRAME_EXTENTS. A window manager that died leaves the
+// root's properties behind, and a question to it would only be waited for.
 bool WindowManagerLink::windowManagerAnswers()
 {
     handlePendingEvents();
-    if (m_windowManager != XCB_WINDOW_NONE)
-        return true;
+    if (m_windowManager == XCB_WINDOW_NONE)
+        findWindowManager();
+    return m_windowManager != XCB_WINDOW_NONE && m_answers;
+}
+
+// Once one is found, its end is watched; the root's properties are watched until one is found
+// that answers.
+void WindowManagerLink::findWindowManager()
+{
     if (m_check == XCB_ATOM_NONE || xcb_connection_has_error(connection()))
-        return false;
+        return;
     if (!m_watchingRoot && m_events) {
         selectEvents(m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
         m_watchingRoot = true;
     }
     const xcb_window_t named = windowProperty(m_root, m_check);
     if (named == XCB_WINDOW_NONE)
-        return false;
+        return;
     // Watched before it is looked at: a window manager that ends after the look is seen to.
     selectEvents(named, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    if (windowProperty(named, m_check) != named || !supportsFrameQuestions()) {
+    if (windowProperty(named, m_check) != named) {
         selectEvents(named, 0);
-        return false;
+        return;
     }
     m_windowManager = named;
-    selectEvents(m_root, 0);
-    m_watchingRoot = false;
+    m_answers = supportsFrameQuestions();
+    if (m_answers) {
+        selectEvents(m_root, 0);
+        m_watchingRoot = false;
+    }
     handlePendingEvents();
-    return m_windowManager != XCB_WINDOW_NONE;
 }
 
 void WindowManagerLink::handle(const xcb_generic_event_t* event)
@@ -241,10 +257,11 @@ void WindowManagerLink::handle(const xcb_generic_event_t* event)
     case XCB_PROPERTY_NOTIFY: {
         const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         // A window manager that comes names its check window and lists what it offers,
-        // in either order.
-        if (changed->window == m_root && (changed->atom == m_check || changed->atom == m_supported) && m_watchingRoot)
+        // in either order: it is looked for again.
+        if (changed->window == m_root && (changed->atom == m_check || changed->atom == m_supported) && m_watchingRoot) {
+            m_windowManager = XCB_WINDOW_NONE;
             m_changed = true;
-        else if (changed->window == m_awaited && changed->atom == m_extents)
+        } else if (changed->window == m_awaited && changed->atom == m_extents)
             m_answered = true;
         break;
     }
@@ -369,10 +386,12 @@ void forgetFramesOfOtherWindowManagers()
 {
     openQuestions().clear();
     for (auto known = knownFrames().begin(); known != knownFrames().end();) {
-        if (known->waitedInVain)
+        if (known->waitedInVain) {
+            known->margins = QMargins();
             ++known;
-        else
+        } else {
             known = knownFrames().erase(known);
+        }
     }
 }
 
@@ -403,6 +422,126 @@ QMargins expectedFrameMargins(QWidget* window)
     }
     knownFrames().insert(kind, frame);
     return frame.margins;
+}
+
+namespace {
+
+// A window followed until the window manager has framed it.
+struct FollowedWindow
+{
+    QPointer<QWidget> window;
+    int kind = 0;
+    QMargins placedFor;
+    std::function<void(const QMargins&)> reframed;
+    bool mapped = false;
+    bool reparented = false;
+};
+
+// Sees, among the events of Qt's connection, those of the followed windows: their map,
+// their reparenting into the window manager's frame and the changes of their
+// _NET_FRAME_EXTENTS, which Qt's windows select already.
+class FrameFollower : public QAbstractNativeEventFilter
+{
+public:
+    // The follower of the display Qt opened, installed on first use; null off X11.
+    static FrameFollower* get();
+
+    void follow(xcb_window_t id, FollowedWindow followed) { m_followed.insert(id, std::move(followed)); }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    explicit FrameFollower(WindowManagerLink* link) : m_link(link) {}
+    void look(xcb_window_t id);
+
+    WindowManagerLink* m_link;
+    QHash<xcb_window_t, FollowedWindow> m_followed;
+};
+
+FrameFollower* FrameFollower::get()
+{
+    static std::unique_ptr<FrameFollower> follower;
+    if (!follower) {
+        WindowManagerLink* link = WindowManagerLink::get();
+        if (!link)
+            return nullptr;
+        follower.reset(new FrameFollower(link));
+        qApp->installNativeEventFilter(follower.get());
+    }
+    return follower.get();
+}
+
+bool FrameFollower::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (m_followed.isEmpty() || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: {
+        const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (auto followed = m_followed.find(mapped->window); followed != m_followed.end()) {
+            followed->mapped = true;
+            look(mapped->window);
+        }
+        break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto* reparented = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        if (auto followed = m_followed.find(reparented->window); followed != m_followed.end()) {
+            followed->reparented = reparented->parent != m_link->root();
+            look(reparented->window);
+        }
+        break;
+    }
+    case XCB_UNMAP_NOTIFY:
+        m_followed.remove(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (changed->atom == m_link->extentsAtom() && m_followed.contains(changed->window))
+            look(changed->window);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+// A window mapped in the window manager's frame has the frame the window manager gives it
+// once it publishes one: from then on every window of its kind is placed for it. Four zeros
+// may be told before the real frame, so the window is followed until it has a frame, or is
+// hidden.
+void FrameFollower::look(xcb_window_t id)
+{
+    const auto followed = m_followed.find(id);
+    QMargins framed;
+    if (!followed->mapped || !followed->reparented || !m_link->readFrameExtents(id, &framed))
+        return;
+    knownFrames()[followed->kind].margins = framed;
+    std::function<void(const QMargins&)> reframed;
+    if (framed != followed->placedFor && followed->window) {
+        followed->placedFor = framed;
+        reframed = followed->reframed;
+    }
+    if (!framed.isNull())
+        m_followed.erase(followed);
+    if (reframed)
+        reframed(framed);
+}
+
+} // namespace
+
+void followFrame(QWidget* window, const QMargins& placedFor, std::function<void(const QMargins&)> reframed)
+{
+    FrameFollower* follower = FrameFollower::get();
+    if (!follower)
+        return;
+    FollowedWindow followed;
+    followed.window = window;
+    followed.kind = int(window->windowFlags());
+    followed.placedFor = placedFor;
+    followed.reframed = std::move(reframed);
+    follower->follow(static_cast<xcb_window_t>(window->winId()), std::move(followed));
 }
 
 } // namespace tk

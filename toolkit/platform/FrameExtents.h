@@ -2,6 +2,8 @@
 
 #include <QMargins>
 
+#include <functional>
+
 class QWidget;
 
 namespace tk {
@@ -11,6 +13,14 @@ namespace tk {
 // window manager gave a window of the same kind; for the first of its kind, asks the
 // window manager where it can (nothing known and no answer gives no frame).
 QMargins expectedFrameMargins(QWidget* window);
+
+// Follows the frame the window manager gives `window` when it next shows it. Once the window
+// is framed, the frame it really got is the one expected of every later window of its kind;
+// where that is not `placedFor`, the frame the window was placed for, `reframed` is called
+// with it at once. Some window managers tell the frame only after they have framed the
+// window, and some tell a frame before that is not the one they give. Ends when the window
+// is hidden.
+void followFrame(QWidget* window, const QMargins& placedFor, std::function<void(const QMargins&)> reframed);
 
 // Sends the window manager the question about the window's frame now, so that its answer
 // can arrive while the program does other work before the window is first shown.

@@ -7,7 +7,6 @@
 #include "toolkit/platform/Centring.h"
 #include "toolkit/platform/Display.h"
 #include "toolkit/platform/Fonts.h"
-#include "toolkit/platform/FrameExtents.h"
 #include "toolkit/platform/Palette.h"
 #include "toolkit/platform/Scaling.h"
 #include "toolkit/windows/FormHost.h"
@@ -290,13 +289,7 @@ void Form::placeOnce()
 
 void Form::placeCentred()
 {
-    const QMargins frame = expectedFrameMargins(this);
-    const QSize outer = size().grownBy(frame);
-    const QRect area = m_position == Position::DesktopCentre ? desktopRect() : primaryScreenRect();
-    // The client area is placed, so that the frame the window manager adds lands centred.
-    const QRect place(centredOrigin(area, outer) + QPoint(frame.left(), frame.top()), size());
-    if (place != geometry())
-        setGeometry(place);
+    centreWindow(this, m_position == Position::DesktopCentre ? desktopRect() : primaryScreenRect());
 }
 
 void Form::focusFirstControl()

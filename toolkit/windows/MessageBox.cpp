@@ -2,7 +2,6 @@
 
 #include "toolkit/platform/Centring.h"
 #include "toolkit/platform/Display.h"
-#include "toolkit/platform/FrameExtents.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -55,9 +54,7 @@ void MessageBox::showEvent(QShowEvent* event)
 {
     QMessageBox::showEvent(event);
     // Qt would centre the box over its owner; it belongs in the middle of the screen.
-    const QMargins frame = expectedFrameMargins(this);
-    const QSize outer = size().grownBy(frame);
-    setGeometry(QRect(centredOrigin(primaryScreenRect(), outer) + QPoint(frame.left(), frame.top()), size()));
+    centreWindow(this, primaryScreenRect());
 }
 
 void MessageBox::changeEvent(QEvent* event)
