@@ -282,9 +282,11 @@ class ChangingWindowManager(Case):
     """A window manager that dies or comes while the quiz runs."""
 
     def test_windows_shown_after_the_window_manager_died_have_no_frame_to_allow_for(self):
-        for sig in (signal.SIGKILL, signal.SIGTERM):
-            with self.subTest(signal=sig.name):
-                session = self.session()
+        # kwin and fluxbox too, whose frame the windows learn once framed.
+        for name, sig in (("openbox", signal.SIGKILL), ("openbox", signal.SIGTERM), ("kwin", signal.SIGKILL),
+                          ("fluxbox", signal.SIGKILL)):
+            with self.subTest(window_manager=name, signal=sig.name):
+                session = self.session(name)
                 program = self.start(session)
                 window = self.next_window(program, program.window(CHAIN[0]))
                 self.assertPlacedCentred(window, (0, 0, 1280, 1024))
@@ -518,7 +520,9 @@ class Placement(Case):
         window's case is told apart, and the run goes on after it fails."""
         with self.subTest(window=window.name, first_of_its_kind=first_of_its_kind):
             self.assertPlacedCentred(window, (0, 0, 1024, 768))
-            # Not every move is told (kwin tells none of a dialog's): at most.
+            # Counted from when the session first sees the window: a window made while a click
+            # is being sent (the message box, the first About window) may have moved unseen
+            # before, so this is at most.
             moves = 1 if first_of_its_kind and window_manager in FRAMED_BEFORE_TOLD else 0
             self.assertLessEqual(window.moves(), moves, f"moves of {window.name} after it appeared")
 
