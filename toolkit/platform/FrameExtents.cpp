@@ -32,6 +32,10 @@ struct KnownFrame
     // The window manager was asked and did not answer in time: the kind is not asked again,
     // whichever window manager comes, so that no window of it waits a second time.
     bool waitedInVain = false;
+    // The window manager has told this frame: it answered with it, or framed a window of the
+    // kind with it. Four zeros are no frame told: some window managers answer them before the
+    // map and give a frame after it.
+    bool told = false;
 };
 
 // Frames seen so far, by window flags: windows of one kind share one frame.
@@ -388,6 +392,7 @@ void forgetFramesOfOtherWindowManagers()
     for (auto known = knownFrames().begin(); known != knownFrames().end();) {
         if (known->waitedInVain) {
             known->margins = QMargins();
+            known->told = false;
             ++known;
         } else {
             known = knownFrames().erase(known);
@@ -413,6 +418,7 @@ QMargins expectedFrameMargins(QWidget* window)
         const auto id = static_cast<xcb_window_t>(window->winId());
         const bool asked = openQuestions().take(window) == id || link->ask(id);
         frame.waitedInVain = asked && !link->awaitAnswer(id, &frame.margins);
+        frame.told = !frame.margins.isNull();
         // A window manager that went while the window waited did not leave it waiting in
         // vain: the kind is asked again, of the next window manager.
         if (frame.waitedInVain && link->windowManagerChanged()) {
@@ -517,7 +523,9 @@ void FrameFollower::look(xcb_window_t id)
     QMargins framed;
     if (!followed->mapped || !followed->reparented || !m_link->readFrameExtents(id, &framed))
         return;
-    knownFrames()[followed->kind].margins = framed;
+    KnownFrame& known = knownFrames()[followed->kind];
+    known.margins = framed;
+    known.told = !framed.isNull();
     std::function<void(const QMargins&)> reframed;
     if (framed != followed->placedFor && followed->window) {
         followed->placedFor = framed;
@@ -533,12 +541,17 @@ void FrameFollower::look(xcb_window_t id)
 
 void followFrame(QWidget* window, const QMargins& placedFor, std::function<void(const QMargins&)> reframed)
 {
+    // Placed for the frame the window manager told for its kind: nothing to follow.
+    const int kind = int(window->windowFlags());
+    if (const auto known = knownFrames().constFind(kind);
+        known != knownFrames().cend() && known->told && known->margins == placedFor)
+        return;
     FrameFollower* follower = FrameFollower::get();
     if (!follower)
         return;
     FollowedWindow followed;
     followed.window = window;
-    followed.kind = int(window->windowFlags());
+    followed.kind = kind;
     followed.placedFor = placedFor;
     followed.reframed = std::move(reframed);
     follower->follow(static_cast<xcb_window_t>(window->winId()), std::move(followed));

@@ -14,12 +14,12 @@ namespace tk {
 // window manager where it can (nothing known and no answer gives no frame).
 QMargins expectedFrameMargins(QWidget* window);
 
-// Follows the frame the window manager gives `window` when it next shows it. Once the window
-// is framed, the frame it really got is the one expected of every later window of its kind;
+// Follows the frame the window manager gives `window` when it next shows it, unless the window
+// was placed for the frame the window manager has told for its kind. Once the window is
+// framed, the frame it really got is the one expected of every later window of its kind;
 // where that is not `placedFor`, the frame the window was placed for, `reframed` is called
 // with it at once. Some window managers tell the frame only after they have framed the
-// window, and some tell a frame before that is not the one they give. Ends when the window
-// is hidden.
+// window, and some answer four zeros before it. Ends when the window is hidden.
 void followFrame(QWidget* window, const QMargins& placedFor, std::function<void(const QMargins&)> reframed);
 
 // Sends the window manager the question about the window's frame now, so that its answer
