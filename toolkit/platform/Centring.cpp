@@ -27,8 +27,10 @@ void centreWindow(QWidget* window, const QRect& area)
     const QRect place = centredPlace(area, window->size(), frame);
     if (place != window->geometry())
         window->setGeometry(place);
-    followFrame(window, frame, [window = QPointer<QWidget>(window), area, place](const QMargins& framed) {
-        if (window && window->geometry() == place)
+    // The frame comes as the window manager frames the window, before anyone could have
+    // moved it; what Qt takes for its place meanwhile may be a step of the framing.
+    followFrame(window, frame, [window = QPointer<QWidget>(window), area](const QMargins& framed) {
+        if (window)
             window->setGeometry(centredPlace(area, window->size(), framed));
     });
 }

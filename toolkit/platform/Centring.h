@@ -19,7 +19,7 @@ QRect centredPlace(const QRect& area, const QSize& clientSize, const QMargins& f
 
 // Places `window`, about to be shown, so that its outer frame sits in the middle of `area`:
 // for the frame expected of its kind and, where the window manager frames it otherwise, once
-// more at once for the frame it really got, unless the window has been moved meanwhile.
+// more at once for the frame it really got.
 void centreWindow(QWidget* window, const QRect& area);
 
 } // namespace tk
