@@ -49,17 +49,23 @@ def centred(area, size):
     return max(0, (area - size) // 2)
 
 
-def free_display_number():
-    """A display number that no X server has: one an X server picked as free, once it has gone."""
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-nolisten", "tcp"], pass_fds=(write_fd,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as f:
-        number = f.readline().strip()
-    server.terminate()
-    server.wait()
-    return number
+def reserve_display_number(case):
+    """A display number that no X server has, held for the rest of `case`: its lock file made
+    as an X server makes it, with this process's id, so that no X server takes the number
+    (servers skip a number whose lock file names a running process)."""
+    for number in range(700, 1000):
+        if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        lock = f"/tmp/.X{number}-lock"
+        try:
+            fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            continue
+        with os.fdopen(fd, "w") as f:
+            f.write(f"{os.getpid():10d}\n")
+        case.addCleanup(os.remove, lock)
+        return str(number)
+    raise AssertionError("no display number is free")
 
 
 def within(session, seconds, condition):
@@ -356,7 +362,7 @@ class ChangingWindowManager(Case):
 class FailureLines(Case):
     def test_the_line_names_the_display_it_tried(self):
         session = self.session()
-        free = f":{free_display_number()}"
+        free = f":{reserve_display_number(self)}"
         unset = {k: v for k, v in session.env.items() if k != "DISPLAY"}
         cases = [
             ("unreachable", dict(session.env, DISPLAY=free), ["no X display could be reached at " + free]),
