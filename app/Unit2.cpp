@@ -1,5 +1,6 @@
 #include "app/Unit2.h"
 
+#include "assets/Emblem.h"
 #include "quiz/SiteAddress.h"
 #include "quiz/Title.h"
 #include "toolkit/controls/AccessibleTexts.h"
@@ -57,7 +58,7 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
     Label1->setText(creditLine);
 
     Image2 = new tk::PictureBox(Panel1, 164, 168, 16, 16);
-    Image2->setPicture(tk::Picture::fromResource(QStringLiteral(":/assets/emblem.ico")));
+    Image2->setPicture(tk::Picture::fromPixels(assets::emblem()));
     tk::setAccessibleName(Image2, QStringLiteral("Эмблема ORVANTEL"));
 
     // The double spaces inside and after the terms are kept as written, on purpose.

@@ -1,8 +1,8 @@
-// Run once while building: reads every image of an icon file the way Qt's image reader
-// does and writes them as a C++ source of premultiplied 32-bit ARGB pixel arrays, which the
-// program turns into its icon without an image plug-in.
+// Run while building: reads every image of an icon file the way Qt's image reader does and
+// writes them as a C++ source of premultiplied 32-bit ARGB pixel arrays, returned by the
+// function FUNCTION of namespace assets, which the program draws without an image plug-in.
 //
-// Usage: embed_icon ICON.ico OUTPUT.cpp
+// Usage: embed_icon ICON.ico OUTPUT.cpp FUNCTION
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -14,8 +14,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: embed_icon ICON.ico OUTPUT.cpp\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: embed_icon ICON.ico OUTPUT.cpp FUNCTION\n");
         return 2;
     }
     const QString source = QString::fromLocal8Bit(argv[1]);
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     for (qsizetype i = 0; i < images.size(); ++i)
         out << "    {" << images[i].width() << ", " << images[i].height() << ", pixels" << i << "},\n";
     out << "};\n\n} // namespace\n\n"
-        << "std::span<const IconImage> programIconImages()\n{\n    return images;\n}\n\n"
+        << "std::span<const IconImage> " << QString::fromLatin1(argv[3]) << "()\n{\n    return images;\n}\n\n"
         << "} // namespace assets\n";
     out.flush();
 

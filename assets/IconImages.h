@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QImage>
+
 #include <cstdint>
 #include <span>
 
 namespace assets {
 
-// One image of the program's icon: width × height pixels, premultiplied 32-bit ARGB words
-// row by row (QImage::Format_ARGB32_Premultiplied).
+// One image of an icon file: width × height pixels, premultiplied 32-bit ARGB words row by
+// row (QImage::Format_ARGB32_Premultiplied).
 struct IconImage
 {
     int width;
@@ -16,5 +18,11 @@ struct IconImage
 
 // Every image of the program's icon file, in the file's order; made while building.
 std::span<const IconImage> programIconImages();
+
+// Every image of the emblem's icon file, in the file's order; made while building.
+std::span<const IconImage> emblemImages();
+
+// The image over the compiled-in pixels, without a copy of them.
+QImage imageOf(const IconImage& entry);
 
 } // namespace assets

@@ -2,7 +2,6 @@
 
 #include "assets/IconImages.h"
 
-#include <QImage>
 #include <QPixmap>
 
 namespace assets {
@@ -10,13 +9,9 @@ namespace assets {
 QIcon programIcon()
 {
     QIcon icon;
-    for (const IconImage& entry : programIconImages()) {
-        // The image only looks at the compiled-in pixels; the pixmap takes its own copy, in
-        // the same format.
-        const QImage image(reinterpret_cast<const uchar*>(entry.pixels), entry.width, entry.height,
-                           entry.width * int(sizeof(std::uint32_t)), QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    // Each pixmap takes its own copy of the compiled-in pixels, in the same format.
+    for (const IconImage& entry : programIconImages())
+        icon.addPixmap(QPixmap::fromImage(imageOf(entry)));
     return icon;
 }
 

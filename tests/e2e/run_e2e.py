@@ -206,6 +206,34 @@ class EndToEnd(SessionCase):
         self.session.screenshot(os.path.join(tempfile.gettempdir(), f"tiveron-results-{os.getpid()}.png"))
         self.end_by_exit(program)
 
+    def test_no_image_plug_in_is_loaded_over_a_whole_run(self):
+        # Every picture is compiled in as JPEG data for libjpeg or as pixels; none needs one
+        # of Qt's image readers. Looked for in the process's own mappings at each window.
+        def image_plug_ins():
+            with open(f"/proc/{program.pid()}/maps") as f:
+                return sorted({line.split()[-1].rsplit("/", 1)[-1] for line in f if "/imageformats/" in line})
+
+        program = self.start()
+        loaded = {"question 1": image_plug_ins()}
+        program.window.click("BitBtn3")  # Дальше with nothing chosen
+        box = program.window_named(MESSAGE_BOX)
+        loaded["the message box"] = image_plug_ins()
+        box.key("Return")
+        program.wait_for(CHAIN[0])
+        for number, option in enumerate(CORRECT, start=1):
+            old = program.window
+            old.answer(option)
+            name = CHAIN[number] if number < len(CHAIN) else RESULTS
+            program.window = program.wait_for(name, other_than=(old,))
+            loaded[name] = image_plug_ins()
+        program.window.click("BitBtn2")
+        about = program.window_named("AboutBox")
+        loaded["About"] = image_plug_ins()
+        about.click("OKButton")
+        program.gone(about)
+        self.end_by_exit(program)
+        self.assertEqual({where: found for where, found in loaded.items() if found}, {})
+
     def run_with_next_pressed(self, program, answers, press):
         for number, option in enumerate(answers, start=CHAIN.index(program.window.name) + 1):
             program.window.choose(option)

@@ -1,4 +1,5 @@
 #include "assets/ProgramIcon.h"
+#include "assets/Emblem.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -8,11 +9,11 @@
 
 namespace {
 
-// The icon file's images as Qt's own reader gives them, which is how the program took its
-// icon before the pixels were compiled in.
-QList<QImage> imagesOfIconFile()
+// An icon file's images as Qt's own reader gives them, which is how the program took its icon
+// and its emblem before the pixels were compiled in.
+QList<QImage> imagesOfIconFile(const char* name)
 {
-    QImageReader reader(QStringLiteral(ASSETS_DIR "/icon.ico"), "ico");
+    QImageReader reader(QStringLiteral(ASSETS_DIR "/") + QLatin1String(name), "ico");
     QList<QImage> images;
     for (int i = 0; i < reader.imageCount(); ++i) {
         QImage image;
@@ -22,14 +23,28 @@ QList<QImage> imagesOfIconFile()
     return images;
 }
 
-TEST(ProgramIcon, CarriesEveryImageOfTheIconFilePixelForPixel)
+void expectSamePixels(const QImage& actual, const QImage& expected)
 {
-    static int argc = 1;
-    static char name[] = "unit_tests";
-    static char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
+    }
+}
 
-    const QList<QImage> expected = imagesOfIconFile();
+int g_argc = 1;
+char g_name[] = "unit_tests";
+char* g_argv[] = {g_name, nullptr};
+
+class CompiledInIcons : public testing::Test
+{
+protected:
+    const QGuiApplication m_application{g_argc, g_argv};
+};
+
+TEST_F(CompiledInIcons, ProgramIconCarriesEveryImageOfTheIconFilePixelForPixel)
+{
+    const QList<QImage> expected = imagesOfIconFile("icon.ico");
     ASSERT_FALSE(expected.isEmpty()) << "Qt's ICO reader must be installed";
     const QIcon icon = assets::programIcon();
     QList<QSize> sizes;
@@ -38,13 +53,19 @@ TEST(ProgramIcon, CarriesEveryImageOfTheIconFilePixelForPixel)
     EXPECT_EQ(icon.availableSizes(), sizes);
     for (const QImage& image : expected) {
         SCOPED_TRACE(image.width());
-        const QImage actual = icon.pixmap(image.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ASSERT_EQ(actual.size(), image.size());
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                ASSERT_EQ(actual.pixel(x, y), image.pixel(x, y)) << "at " << x << "," << y;
-        }
+        expectSamePixels(icon.pixmap(image.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         image);
     }
+}
+
+TEST_F(CompiledInIcons, EmblemIsTheIconFilesOneImagePixelForPixelInTheFormatItReadsTo)
+{
+    const QList<QImage> expected = imagesOfIconFile("emblem.ico");
+    ASSERT_EQ(expected.size(), 1) << "Qt's ICO reader must be installed";
+    const QImage emblem = assets::emblem();
+    // Drawn as it is: the same format as the reader gives, so the same pixels are drawn.
+    EXPECT_EQ(emblem.format(), QImage::Format_ARGB32_Premultiplied);
+    expectSamePixels(emblem, expected.front());
 }
 
 } // namespace

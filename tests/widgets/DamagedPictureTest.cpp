@@ -92,7 +92,7 @@ void DamagedPictureTest::damagedPictureLeavesTheBoxBlank()
     parent.setPalette(palette);
     parent.setAutoFillBackground(true);
     auto* box = new tk::PictureBox(&parent, 16, 8, 177, 449);
-    box->setPicture(tk::Picture(data, tk::Picture::Kind::Jpeg));
+    box->setPicture(tk::Picture(data));
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     box->repaint();

@@ -23,17 +23,15 @@ std::map<CacheKey, std::weak_ptr<const QImage>>& decodedPictures()
     return cache;
 }
 
-QImage decode(const QByteArray& data, Picture::Kind kind, bool palette)
+QImage decode(const QByteArray& data, bool palette)
 {
     ++g_decodeCount;
-    if (kind == Picture::Kind::Icon)
-        return QImage::fromData(data, "ICO");
     return decodeJpeg(data, palette ? JpegColours::Palette236 : JpegColours::Full);
 }
 
 } // namespace
 
-Picture::Picture(QByteArray compressed, Kind kind) : m_data(std::move(compressed)), m_kind(kind)
+Picture::Picture(QByteArray jpeg) : m_data(std::move(jpeg))
 {
 }
 
@@ -46,8 +44,14 @@ Picture Picture::fromResource(const QString& path)
     QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
                           ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
                           : resource.uncompressedData();
-    const Kind kind = path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? Kind::Icon : Kind::Jpeg;
-    return Picture(std::move(data), kind);
+    return Picture(std::move(data));
+}
+
+Picture Picture::fromPixels(QImage pixels)
+{
+    Picture picture;
+    picture.m_decoded = std::make_shared<const QImage>(std::move(pixels));
+    return picture;
 }
 
 const QImage& Picture::image()
@@ -58,13 +62,13 @@ const QImage& Picture::image()
     if (m_data.isEmpty())
         return blank;
 
-    const bool palette = m_kind == Kind::Jpeg && displayDepth() <= 8;
+    const bool palette = displayDepth() <= 8;
     const CacheKey key{m_data.constData(), m_data.size(), palette};
     auto& cache = decodedPictures();
     if (auto it = cache.find(key); it != cache.end())
         m_decoded = it->second.lock();
     if (!m_decoded) {
-        m_decoded = std::make_shared<const QImage>(decode(m_data, m_kind, palette));
+        m_decoded = std::make_shared<const QImage>(decode(m_data, palette));
         cache[key] = m_decoded;
     }
     return *m_decoded;

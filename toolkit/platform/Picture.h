@@ -8,21 +8,22 @@
 
 namespace tk {
 
-// A picture as a window keeps it: the compressed data (JPEG, or an icon for small emblems),
-// decoded to pixels the first time it is drawn and kept decoded from then on. Windows that
-// show the same data share one decoded copy.
+// A picture as a window keeps it: JPEG data, decoded to pixels the first time it is drawn and
+// kept decoded from then on, or pixels that need no decoding. Windows that show the same JPEG
+// data share one decoded copy.
 class Picture
 {
 public:
-    enum class Kind { Jpeg, Icon };
-
     Picture() = default;
-    Picture(QByteArray compressed, Kind kind);
+    explicit Picture(QByteArray jpeg);
 
-    // A picture compiled into the program; the kind follows the name's suffix.
+    // JPEG data compiled into the program.
     static Picture fromResource(const QString& path);
 
-    bool isEmpty() const { return m_data.isEmpty(); }
+    // Pixels ready to draw, such as an emblem compiled in as pixels.
+    static Picture fromPixels(QImage pixels);
+
+    bool isEmpty() const { return m_data.isEmpty() && !m_decoded; }
 
     // The decoded pixels; a null image where the data is damaged.
     const QImage& image();
@@ -32,7 +33,6 @@ public:
 
 private:
     QByteArray m_data;
-    Kind m_kind = Kind::Jpeg;
     std::shared_ptr<const QImage> m_decoded;
 };
 

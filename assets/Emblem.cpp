@@ -1,0 +1,12 @@
+#include "assets/Emblem.h"
+
+#include "assets/IconImages.h"
+
+namespace assets {
+
+QImage emblem()
+{
+    return imageOf(emblemImages().front());
+}
+
+} // namespace assets
