@@ -1,21 +1,29 @@
 #!/usr/bin/env python3
-"""Measures the quiz against two baselines on a private X server (Xvfb with openbox) and
+"""Measures the quiz against three baselines on a private X server (Xvfb with openbox) and
 prints the figures with the targets they are held to.
 
-Usage: bench.py BUILD_DIR [RUNS]
+Usage: bench.py BUILD_DIR [RUNS] [--quiz=PROGRAM]
 
-Each round starts the blank baseline, the content baseline and the quiz once, in an order
-that turns from round to round. The quiz is then driven through all twelve questions and
-ended with "Выход". Times come from bench/xwatch, which watches the X server's DAMAGE
-events: a window has finished drawing when nothing has been drawn into it for 200 ms, and
-the time taken is that of the last drawing before the pause.
+The baselines are plain Qt Widgets programs: a blank window, the content baseline (exactly
+what question 1 shows, in one window) and the plain-Qt run (the same fourteen windows as the
+quiz, walked the same way). --quiz measures another build's quiz against this build's
+baselines (the same path length keeps fontconfig's share of the instructions alike).
+
+Each round starts every program once, in an order that turns from round to round. The quiz
+and the plain-Qt run are driven through all twelve questions, then "О программе" is pressed
+on the results and About closed again with "OK", and the program ended with "Выход". Times
+come from bench/xwatch, which watches the X server's DAMAGE events: a window has finished
+drawing when nothing has been drawn into it for 200 ms, and the time taken is that of the
+last drawing before the pause. Memory is read from the living process once the results (or
+a baseline's one window) and once About have settled: VmHWM from /proc/PID/status, with
+smaps_rollup's Rss, Pss and Pss_Anon beside it.
 
 After the rounds each program runs twice more, once for each of two figures that do not
 change from run to run: its X requests and round trips, counted by bench/xcounts.so inside
 it, and its instructions, counted by valgrind's callgrind in its main thread from exec until
-it is idle after the first window is drawn, and over each "Дальше" of the quiz from just
-before the press until it is idle after the next window is drawn. The profiles are left in
-BUILD_DIR/bench/callgrind for callgrind_annotate.
+it is idle after the first window is drawn, and over each "Дальше" and About's opening from
+just before the press until it is idle after the next window is drawn. The profiles are left
+in BUILD_DIR/bench/callgrind for callgrind_annotate.
 
 Every program runs on the session's own bus (dbus-run-session), as on a desktop; whatever a
 program leaves running is reported and ended.
@@ -34,14 +42,18 @@ from harness.xsession import XSession, build_site_address, missing_tools
 
 FIRST_CAPTION = None  # from the SITE_ADDRESS of the build measured
 LATER_CAPTION = None
+ABOUT_CAPTION = "О программе"
 TRANSITIONS = 12
-KINDS = ["blank", "content", "quiz"]
-NAMES = {"blank": "blank baseline", "content": "content baseline", "quiz": "quiz"}
+KINDS = ["blank", "content", "plain", "quiz"]
+# The programs that walk the whole run, each "Дальше" and About.
+WALKERS = ["plain", "quiz"]
+NAMES = {"blank": "blank baseline", "content": "content baseline", "plain": "plain-Qt run", "quiz": "quiz"}
+# The figures of the living process's memory, in xwatch's order (kB).
+MEMORY_FIELDS = ["hwm", "rss", "rollup_rss", "pss", "pss_anon", "pss_file"]
 
 STARTUP_RATIO_TARGET = 1.05
-TRANSITION_TARGET_MS = 12.0
+STARTUP_RATIO_AIM = 1.03
 DECODE_TARGET_MS = 5.0
-MEMORY_TARGET_MB = 1.0
 
 # Under valgrind a window takes many times longer to draw, with longer pauses in between;
 # choosing an option gets as long, as the program may prepare the next window then.
@@ -52,17 +64,25 @@ def parse_figures(line):
     return dict(field.split("=", 1) for field in line.split())
 
 
+def memory(figures, point):
+    """The memory figures (kB) of a run at `point` ("results" or "about"), by name."""
+    return dict(zip(MEMORY_FIELDS, (int(v) for v in figures[f"mem_{point}"].split("/"))))
+
+
 class Bench:
-    def __init__(self, build, session):
+    def __init__(self, build, session, quiz):
         self.build = build
         self.session = session
         self.xwatch = os.path.join(build, "bench", "xwatch")
+        walk = ["--transitions", str(TRANSITIONS), "--about-caption", ABOUT_CAPTION, "--min-colours", "8",
+                "--exit-click"]
         self.programs = {
             "blank": (["--caption", "blank baseline"], os.path.join(build, "bench", "blank_window")),
             "content": (["--caption", "content baseline", "--min-colours", "8"],
                         os.path.join(build, "bench", "content_window")),
-            "quiz": (["--caption", FIRST_CAPTION, "--next-caption", LATER_CAPTION, "--transitions", str(TRANSITIONS),
-                      "--min-colours", "8", "--exit-click"], os.path.join(build, "app", "tiveron")),
+            "plain": (["--caption", "plain run", "--next-caption", "plain run, next", *walk],
+                      os.path.join(build, "bench", "plain_run")),
+            "quiz": (["--caption", FIRST_CAPTION, "--next-caption", LATER_CAPTION, *walk], quiz),
         }
         # The session's own processes: its bus, the window manager's helpers.
         self.session_processes = {pid for pid, _ in session.leftovers()}
@@ -109,22 +129,25 @@ def main_thread_instructions(profile):
 
 
 def count_instructions(bench, folder):
-    """Instructions per program at start-up and per transition of the quiz, in its main
-    thread; None where a run failed."""
+    """Instructions per program at start-up, and per transition and About's opening of the
+    programs that walk the whole run, in the main thread; None where a run failed."""
     os.makedirs(folder, exist_ok=True)
     for old in glob.glob(os.path.join(folder, "*.out*")):
         os.remove(old)
-    counts = {"steps": [None] * TRANSITIONS}
+    counts = {f"{kind} steps": [None] * TRANSITIONS for kind in WALKERS}
+    counts.update({f"{kind} about": None for kind in WALKERS})
     for kind in KINDS:
         out = os.path.join(folder, f"{kind}.out")
         watch = ["--callgrind", "--settle", str(CALLGRIND_SETTLE_MS), "--choose-settle", str(CALLGRIND_SETTLE_MS)]
         valgrind = [shutil.which("valgrind"), "--tool=callgrind", "--separate-threads=yes",
                     f"--callgrind-out-file={out}"]
         figures = bench.run(kind, watch, valgrind)
-        # Dump 1 holds the start-up, dump 1 + N the N-th transition; thread 1 is the main one.
+        # Dump 1 holds the start-up, dump 1 + N the N-th transition, the next one About's
+        # opening; thread 1 is the main one.
         counts[kind] = main_thread_instructions(f"{out}.1-01") if figures else None
-        if kind == "quiz" and figures:
-            counts["steps"] = [main_thread_instructions(f"{out}.{n + 2}-01") for n in range(TRANSITIONS)]
+        if kind in WALKERS and figures:
+            counts[f"{kind} steps"] = [main_thread_instructions(f"{out}.{n + 2}-01") for n in range(TRANSITIONS)]
+            counts[f"{kind} about"] = main_thread_instructions(f"{out}.{TRANSITIONS + 2}-01")
         print(f"instructions: {NAMES[kind]} " + ("done" if figures else "failed"), file=sys.stderr, flush=True)
     return counts
 
@@ -134,15 +157,17 @@ def x_figure(text):
 
 
 def count_x_traffic(bench):
-    """(requests, reply waits, round trips) per program at start-up and per transition of
-    the quiz; None where a run failed."""
+    """(requests, reply waits, round trips) per program at start-up, and per transition and
+    About's opening of the programs that walk the whole run; None where a run failed."""
     module = os.path.abspath(os.path.join(bench.build, "bench", "xcounts.so"))
-    counts = {"steps": [None] * TRANSITIONS}
+    counts = {f"{kind} steps": [None] * TRANSITIONS for kind in WALKERS}
+    counts.update({f"{kind} about": None for kind in WALKERS})
     for kind in KINDS:
         figures = bench.run(kind, ["--xcounts", module])
         counts[kind] = x_figure(figures["x_startup"]) if figures else None
-        if kind == "quiz" and figures:
-            counts["steps"] = [x_figure(step) for step in figures["x_steps"].split(",")]
+        if kind in WALKERS and figures:
+            counts[f"{kind} steps"] = [x_figure(step) for step in figures["x_steps"].split(",")]
+            counts[f"{kind} about"] = x_figure(figures["x_about"])
         print(f"X traffic: {NAMES[kind]} " + ("done" if figures else "failed"), file=sys.stderr, flush=True)
     return counts
 
@@ -161,10 +186,6 @@ def wall_clock(values, unit="ms", digits=1):
     f = f"{{:.{digits}f}}"
     return [f"{f.format(median)} {unit}", f"{f.format(low)} – {f.format(high)}", f"{f.format(q1)} – {f.format(q3)}",
             str(len(values))]
-
-
-def row(name, values, unit="ms", digits=1):
-    return "| " + " | ".join([name, *wall_clock(values, unit, digits)]) + " |"
 
 
 def millions(count):
@@ -201,16 +222,32 @@ def decode_figures(build):
     return pictures, counts
 
 
+def short(values, unit="ms", digits=1, sign=False):
+    """Median (min – max) as one table cell."""
+    if not values:
+        return "–"
+    median, low, high, _, _ = spread(values)
+    f = f"{{:{'+' if sign else ''}.{digits}f}}"
+    return f"{f.format(median)} {unit} ({f.format(low)} – {f.format(high)})"
+
+
+def x_text(traffic):
+    return " / ".join(str(v) for v in traffic) if traffic is not None else "–"
+
+
 def main():
-    if len(sys.argv) < 2:
+    args = [a for a in sys.argv[1:] if not a.startswith("--quiz=")]
+    chosen = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--quiz=")]
+    if not args:
         print(__doc__)
         return 2
-    build = sys.argv[1]
+    build = args[0]
     global FIRST_CAPTION, LATER_CAPTION
     site = build_site_address(build)
     FIRST_CAPTION = "  Тиверон   " + site
     LATER_CAPTION = "  Тиверон     " + site
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    runs = int(args[1]) if len(args) > 1 else 21
+    quiz = chosen[0] if chosen else os.path.join(build, "app", "tiveron")
     missing = missing_tools() + [t for t in ("valgrind", "callgrind_control") if shutil.which(t) is None]
     if missing:
         print("bench: missing tools: " + ", ".join(missing))
@@ -220,9 +257,9 @@ def main():
     failures = {kind: 0 for kind in KINDS}
     session = XSession()
     try:
-        bench = Bench(build, session)
+        bench = Bench(build, session, quiz)
         for round_number in range(runs):
-            order = KINDS[round_number % 3:] + KINDS[:round_number % 3]
+            order = KINDS[round_number % len(KINDS):] + KINDS[:round_number % len(KINDS)]
             this_round = {}
             for kind in order:
                 figures = bench.run(kind)
@@ -245,8 +282,10 @@ def main():
         session.close()
     failures["X counts"] = sum(traffic[kind] is None for kind in KINDS)
     failures["instruction counts"] = sum(instructions[kind] is None for kind in KINDS)
-    if instructions["quiz"] is not None:
-        failures["instruction counts"] += sum(count is None for count in instructions["steps"])
+    for kind in WALKERS:
+        if instructions[kind] is not None:
+            failures["instruction counts"] += sum(c is None for c in instructions[f"{kind} steps"])
+            failures["instruction counts"] += instructions[f"{kind} about"] is None
 
     pictures, counts = decode_figures(build)
     complete = len(results["quiz"])
@@ -254,25 +293,37 @@ def main():
         print("bench: no complete round")
         return 1
 
-    startup = {kind: [float(r["startup_ms"]) for r in results[kind]] for kind in results}
-    rss_mb = {kind: [int(r["maxrss_kb"]) / 1024 for r in results[kind]] for kind in results}
-    steps = [[float(v) for v in r["transitions_ms"].split(",")] for r in results["quiz"]]
-    per_step = list(zip(*steps))
-    ratio_blank = [q / b for q, b in zip(startup["quiz"], startup["blank"])]
-    ratio_content = [q / c for q, c in zip(startup["quiz"], startup["content"])]
-    memory_over_content = [q - c for q, c in zip(rss_mb["quiz"], rss_mb["content"])]
-    memory_ratio_blank = [q / b for q, b in zip(rss_mb["quiz"], rss_mb["blank"])]
-    memory_ratio_content = [q / c for q, c in zip(rss_mb["quiz"], rss_mb["content"])]
-    clean_exits = sum(int(r["exit_clean"]) for r in results["quiz"])
+    startup = {kind: [float(r["startup_ms"]) for r in results[kind]] for kind in KINDS}
+    steps = {kind: list(zip(*[[float(v) for v in r["transitions_ms"].split(",")] for r in results[kind]]))
+             for kind in WALKERS}
+    about = {kind: [float(r["about_ms"]) for r in results[kind]] for kind in WALKERS}
+    # Memory (kB) per round: at the last window every program shows before About (the
+    # results, or the baselines' one window), and with About open.
+    held = {kind: [memory(r, "results") for r in results[kind]] for kind in KINDS}
+    held_about = {kind: [memory(r, "about") for r in results[kind]] for kind in WALKERS}
+
+    def mb(rows, field="hwm"):
+        return [r[field] / 1024 for r in rows]
+
+    def paired(a, b):
+        return [x - y for x, y in zip(a, b)]
+
+    def ratios(a, b):
+        return [x / y for x, y in zip(a, b)]
 
     print(f"Tiveron benchmark: {complete} complete rounds of {runs}; failed runs: "
           + ", ".join(f"{k} {v}" for k, v in failures.items()))
+    print(f"Quiz measured: {quiz}")
     print("Times from the X server's DAMAGE events as the watcher receives them (clock well under 1 ms);")
-    print("'painted' means the last drawing before 200 ms without any. Ratios are taken within each round.")
-    print("Instructions: callgrind, main thread, from exec (start-up) or from just before the press of")
-    print("'Дальше' (transitions) until idle after the window is drawn; one run each, as they do not vary.")
-    print("X traffic: requests sent, waits for a reply, and round trips (waits for a request sent after")
-    print("the previous round trip began), counted inside the program over the same spans; one run each.")
+    print("'painted' means the last drawing before 200 ms without any. Within each round every program")
+    print("runs once, in an order that turns; ratios and differences are taken within each round and")
+    print("given as median (min – max).")
+    print("Instructions: callgrind, main thread, from exec (start-up) or from just before the press")
+    print("('Дальше', 'О программе') until idle after the window is drawn; one run each, as they do not vary.")
+    print("X traffic: requests sent / waits for a reply / round trips, counted inside the program over")
+    print("the same spans; one run each.")
+    print("Memory: read from the living process once the window has settled: VmHWM (peak) from")
+    print("/proc/PID/status; Rss, Pss and Pss_Anon from /proc/PID/smaps_rollup beside it.")
     print()
     header = "| wall-clock median | min – max | IQR | runs | instructions | X requests | reply waits | round trips |"
     print("| start-up " + header)
@@ -280,27 +331,43 @@ def main():
     for kind in KINDS:
         print("| " + " | ".join([NAMES[kind], *wall_clock(startup[kind]), millions(instructions[kind]),
                                  *x_cells(traffic[kind])]) + " |")
-    for base in ("blank", "content"):
-        ratios = ratio_blank if base == "blank" else ratio_content
-        print("| " + " | ".join([f"quiz / {NAMES[base]}", *wall_clock(ratios, "×", 2),
+    for base in ("blank", "content", "plain"):
+        print("| " + " | ".join([f"quiz / {NAMES[base]}", *wall_clock(ratios(startup["quiz"], startup[base]), "×", 2),
                                  quotient(instructions["quiz"], instructions[base]),
                                  *x_quotients(traffic["quiz"], traffic[base])]) + " |")
     print()
-    print("| \"Дальше\" " + header)
+    print("| press | quiz | plain-Qt run | quiz − plain (paired) | quiz instructions | plain instructions "
+          "| quiz / plain | quiz X | plain X |")
     print("|---|---|---|---|---|---|---|---|---|")
-    for number, values in enumerate(per_step, start=1):
-        name = f"{number} → " + (f"question {number + 1}" if number < TRANSITIONS else "results")
-        print("| " + " | ".join([name, *wall_clock(values), millions(instructions["steps"][number - 1]),
-                                 *x_cells(traffic["steps"][number - 1])]) + " |")
+    spans = [(f"\"Дальше\" {n} → " + (f"question {n + 1}" if n < TRANSITIONS else "results"),
+              steps["quiz"][n - 1], steps["plain"][n - 1], instructions["quiz steps"][n - 1],
+              instructions["plain steps"][n - 1], traffic["quiz steps"][n - 1], traffic["plain steps"][n - 1])
+             for n in range(1, TRANSITIONS + 1)]
+    spans.append(("\"О программе\" → About", about["quiz"], about["plain"], instructions["quiz about"],
+                  instructions["plain about"], traffic["quiz about"], traffic["plain about"]))
+    for name, quiz_ms, plain_ms, quiz_count, plain_count, quiz_x, plain_x in spans:
+        print("| " + " | ".join([name, short(quiz_ms), short(plain_ms), short(paired(quiz_ms, plain_ms), sign=True),
+                                 millions(quiz_count), millions(plain_count),
+                                 f"{quiz_count / plain_count:.3f} ×" if quiz_count and plain_count else "–",
+                                 x_text(quiz_x), x_text(plain_x)]) + " |")
     print()
-    print("| peak memory | median | min – max | IQR | runs |")
-    print("|---|---|---|---|---|")
-    print(row("blank baseline", rss_mb["blank"], "MB"))
-    print(row("content baseline", rss_mb["content"], "MB"))
-    print(row("quiz (whole run)", rss_mb["quiz"], "MB"))
-    print(row("quiz − content", memory_over_content, "MB"))
-    print(row("quiz / blank", memory_ratio_blank, "×", 2))
-    print(row("quiz / content", memory_ratio_content, "×", 2))
+    print("| memory (MB) | VmHWM median | min – max | IQR | runs | smaps_rollup Rss | Pss | Pss_Anon |")
+    print("|---|---|---|---|---|---|---|---|")
+    memory_rows = [(f"{NAMES[kind]}, its window", held[kind]) for kind in ("blank", "content")]
+    for point, table in (("at the results", held), ("with About open", held_about)):
+        memory_rows += [(f"{NAMES[kind]}, {point}", table[kind]) for kind in WALKERS]
+    for name, rows in memory_rows:
+        print("| " + " | ".join([name, *wall_clock(mb(rows), "MB", 2),
+                                 *(f"{statistics.median(mb(rows, field)):.2f}" for field in ("rollup_rss", "pss",
+                                                                                               "pss_anon"))]) + " |")
+    differences = [
+        ("quiz − plain-Qt run, at the results", paired(mb(held["quiz"]), mb(held["plain"]))),
+        ("quiz − plain-Qt run, with About open", paired(mb(held_about["quiz"]), mb(held_about["plain"]))),
+        ("quiz at the results − content baseline", paired(mb(held["quiz"]), mb(held["content"]))),
+        ("quiz with About open − content baseline", paired(mb(held_about["quiz"]), mb(held["content"]))),
+    ]
+    for name, values in differences:
+        print("| " + " | ".join([name, *wall_clock(values, "MB", 2), "", "", ""]) + " |")
     print()
     print("| picture | size | decode median | min – max |")
     print("|---|---|---|---|")
@@ -310,6 +377,7 @@ def main():
     decode_total = sum(float(p["median_ms"]) for p in pictures)
     print(f"| all five | | {decode_total:.3f} ms | |")
     banner_once = counts.get("after_questions") == "1"
+    clean_exits = sum(int(r["exit_clean"]) for r in results["quiz"])
     print()
     print(f"Decodes over a whole run in process: {counts.get('after_questions')} after the twelve question windows "
           f"(each showing the banner) were drawn, {counts.get('after_results')} after the results window; "
@@ -319,28 +387,42 @@ def main():
            else "The session's own bus (dbus-run-session) was gone by the end")
           + "; left running by a program: " + (", ".join(left_behind) if left_behind else "nothing") + ".")
     print(f"Profiles for callgrind_annotate: {os.path.join(build, 'bench', 'callgrind')}/<program>.out.1-01 "
-          "for the start-up, quiz.out.<N + 1>-01 for transition N.")
+          f"for the start-up, <program>.out.<N + 1>-01 for transition N, .out.{TRANSITIONS + 2}-01 for About.")
     print()
 
-    startup_median = statistics.median(ratio_content)
-    medians = [statistics.median(values) for values in per_step]
-    worst_step = max(medians)
-    worst_name = medians.index(worst_step) + 1
-    memory_median = statistics.median(memory_over_content)
     quiz_count, content_count = instructions["quiz"], instructions["content"]
     counted = quiz_count is not None and content_count is not None
     startup_figure = (f"{quiz_count / content_count:.3f}× ({millions(quiz_count)} against {millions(content_count)}; "
-                      f"at most {millions(content_count * STARTUP_RATIO_TARGET)})" if counted else "not counted")
+                      f"at most {millions(content_count * STARTUP_RATIO_TARGET)}, aim "
+                      f"{millions(content_count * STARTUP_RATIO_AIM)})" if counted else "not counted")
+    step_counts = list(zip(instructions["quiz steps"], instructions["plain steps"]))
+    steps_counted = all(q is not None and p is not None for q, p in step_counts)
+    over_in_instructions = [n for n, (q, p) in enumerate(step_counts, start=1) if steps_counted and q > p]
+    step_time = [statistics.median(paired(q, p)) for q, p in zip(steps["quiz"], steps["plain"])]
+    over_in_time = [n for n, d in enumerate(step_time, start=1) if d > 0]
+    worst_ratio = max((q / p for q, p in step_counts), default=None) if steps_counted else None
+    memory_results = statistics.median(differences[0][1])
+    memory_about = statistics.median(differences[1][1])
+
+    def listed(numbers):
+        return ", ".join(str(n) for n in numbers) if numbers else "none"
+
     targets = [
         # Judged by the instruction counts, which do not vary from run to run; the
         # wall-clock ratio of the same rounds is shown beside them.
-        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline (instructions; wall clock shown)",
-         f"{startup_figure}; wall-clock median {startup_median:.2f}×",
+        (f"start-up within {STARTUP_RATIO_TARGET:.2f}× the content baseline in instructions "
+         f"(aim {STARTUP_RATIO_AIM:.2f}×)",
+         f"{startup_figure}; wall-clock median {statistics.median(ratios(startup['quiz'], startup['content'])):.2f}×",
          counted and quiz_count <= STARTUP_RATIO_TARGET * content_count),
-        (f"slowest of the {TRANSITIONS} transitions within {TRANSITION_TARGET_MS:.0f} ms median",
-         f"{worst_step:.1f} ms (\"Дальше\" {worst_name})", worst_step <= TRANSITION_TARGET_MS),
-        (f"peak memory within {MEMORY_TARGET_MB:.0f} MB of the content baseline", f"{memory_median:+.1f} MB",
-         memory_median <= MEMORY_TARGET_MB),
+        (f"each of the {TRANSITIONS} \"Дальше\" at most the plain-Qt run's, in instructions",
+         (f"highest quiz / plain {worst_ratio:.3f}×; over: {listed(over_in_instructions)}" if steps_counted
+          else "not counted"), steps_counted and not over_in_instructions),
+        (f"each of the {TRANSITIONS} \"Дальше\" at most the plain-Qt run's, in time (median of paired differences)",
+         f"largest {max(step_time):+.2f} ms; over: {listed(over_in_time)}", not over_in_time),
+        ("peak memory (VmHWM) at the results at most the plain-Qt run's", f"{memory_results * 1024:+.0f} kB",
+         memory_results <= 0),
+        ("peak memory (VmHWM) with About open at most the plain-Qt run's", f"{memory_about * 1024:+.0f} kB",
+         memory_about <= 0),
         (f"all five pictures decoded in under {DECODE_TARGET_MS:.0f} ms", f"{decode_total:.2f} ms",
          decode_total < DECODE_TARGET_MS),
         ("banner decoded once for every window showing it", "yes" if banner_once else "no", banner_once),

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DTIVERON_WERROR=ON -DTIVERON_BENCH=ON
-cmake --build build-bench --target tiveron blank_window content_window xwatch xcounts decode_bench
+cmake --build build-bench --target tiveron blank_window content_window plain_run xwatch xcounts decode_bench
 # The X session reads the server through python3-xlib: the first python3 on the path that has it.
 python=python3
 for candidate in $(type -ap python3); do

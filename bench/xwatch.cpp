@@ -3,11 +3,18 @@
 // window once drawing has settled, and, optionally, from a press of "Дальше" (sent with
 // XTEST) to the last drawing into the next window. Prints one line of key=value figures;
 // times are in milliseconds, taken when the damage events arrive here (clock resolution
-// well under a millisecond), peak memory in kB from the ended process's resource usage.
+// well under a millisecond).
 //
-//   xwatch [--caption TEXT] [--next-caption TEXT] [--transitions N] [--settle MS]
-//          [--choose-settle MS] [--min-colours N] [--exit-click] [--xcounts MODULE]
-//          [--callgrind] -- PROGRAM [ARGS...]
+//   xwatch [--caption TEXT] [--next-caption TEXT] [--transitions N] [--about-caption TEXT]
+//          [--settle MS] [--choose-settle MS] [--min-colours N] [--exit-click]
+//          [--xcounts MODULE] [--callgrind] -- PROGRAM [ARGS...]
+//
+// --about-caption: after the transitions, "О программе" is pressed on the last window and
+// the window of that caption timed like a transition; then "OK" closes it.
+// Memory is read from the living process in kB, once the last window of the transitions has
+// settled (mem_results) and once About has (mem_about): VmHWM and VmRSS from
+// /proc/PID/status, then Rss and Pss from /proc/PID/smaps_rollup, as
+// hwm/rss/rollup_rss/pss/pss_anon/pss_file.
 //
 // --xcounts loads the X request counter (xcounts.so) into the program and adds its counts
 // for the start-up and for each transition: requests/reply waits/round trips.
@@ -27,7 +34,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +70,7 @@ struct Options
     std::string caption;
     std::string nextCaption;
     int transitions = 0;
+    std::string aboutCaption;
     int settleMs = 200;
     int chooseSettleMs = 100;
     int minColours = 1;
@@ -151,6 +158,8 @@ public:
                 return false;
         }
     }
+
+    bool isMapped(xcb_window_t window) { return m_windows[window].mapped; }
 
     // A left click at client coordinates of the window, as a person's mouse would send it.
     void click(xcb_window_t window, int x, int y)
@@ -276,6 +285,8 @@ Options parse(int argc, char** argv)
             options.nextCaption = value, ++i;
         else if (name == "--transitions")
             options.transitions = std::atoi(value), ++i;
+        else if (name == "--about-caption")
+            options.aboutCaption = value, ++i;
         else if (name == "--settle")
             options.settleMs = std::atoi(value), ++i;
         else if (name == "--choose-settle")
@@ -354,6 +365,39 @@ private:
     XCounts* m_counts = nullptr;
 };
 
+// The kB figure of the line that starts with `key` in a /proc file of the process.
+long procFigure(pid_t child, const char* file, const char* key)
+{
+    const std::string path = "/proc/" + std::to_string(child) + "/" + file;
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long value = -1;
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, length) == 0) {
+            value = std::atol(line + length);
+            break;
+        }
+    }
+    std::fclose(f);
+    return value;
+}
+
+// The living process's memory now, in kB: hwm/rss/rollup_rss/pss/pss_anon/pss_file.
+std::string memoryNow(pid_t child)
+{
+    const long figures[] = {
+        procFigure(child, "status", "VmHWM:"),          procFigure(child, "status", "VmRSS:"),
+        procFigure(child, "smaps_rollup", "Rss:"),      procFigure(child, "smaps_rollup", "Pss:"),
+        procFigure(child, "smaps_rollup", "Pss_Anon:"), procFigure(child, "smaps_rollup", "Pss_File:")};
+    std::string text;
+    for (const long figure : figures)
+        text += (text.empty() ? "" : "/") + std::to_string(figure);
+    return text;
+}
+
 // Has callgrind in the process `child` dump or zero its counters ("-d", "-z"), and waits
 // until it has.
 bool callgrindControl(const char* action, pid_t child)
@@ -374,12 +418,11 @@ bool callgrindControl(const char* action, pid_t child)
 int finish(pid_t child, bool ok, const std::string& figures, bool waitForExit, int patience)
 {
     int status = 0;
-    rusage usage{};
     bool ended = false;
     if (waitForExit) {
         const auto deadline = Clock::now() + std::chrono::seconds(5 * patience);
         while (Clock::now() < deadline && !ended) {
-            ended = ::wait4(child, &status, WNOHANG, &usage) == child;
+            ended = ::wait4(child, &status, WNOHANG, nullptr) == child;
             if (!ended)
                 ::usleep(2000);
         }
@@ -388,19 +431,18 @@ int finish(pid_t child, bool ok, const std::string& figures, bool waitForExit, i
         ::kill(child, SIGTERM);
         const auto deadline = Clock::now() + std::chrono::seconds(2 * patience);
         while (Clock::now() < deadline && !ended) {
-            ended = ::wait4(child, &status, WNOHANG, &usage) == child;
+            ended = ::wait4(child, &status, WNOHANG, nullptr) == child;
             if (!ended)
                 ::usleep(2000);
         }
         if (!ended) {
             ::kill(child, SIGKILL);
-            ::wait4(child, &status, 0, &usage);
+            ::wait4(child, &status, 0, nullptr);
         }
         ended = false;
     }
     const bool cleanExit = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::printf("ok=%d %s maxrss_kb=%ld exit_clean=%d\n", ok ? 1 : 0, figures.c_str(), usage.ru_maxrss,
-                cleanExit ? 1 : 0);
+    std::printf("ok=%d %s exit_clean=%d\n", ok ? 1 : 0, figures.c_str(), cleanExit ? 1 : 0);
     return ok ? 0 : 1;
 }
 
@@ -499,6 +541,34 @@ int main(int argc, char** argv)
         figures += " transitions_ms=" + steps;
     if (xcounts && options.transitions > 0)
         figures += " x_steps=" + xsteps;
+    if (!options.callgrind)
+        figures += " mem_results=" + memoryNow(child);
+
+    if (!options.aboutCaption.empty()) {
+        const auto aboutDeadline = Clock::now() + std::chrono::seconds(10 * patience);
+        if (options.callgrind && !callgrindControl("-z", child))
+            return fail();
+        const XCountsFile::Snapshot before = xcounts ? xcounts->now() : XCountsFile::Snapshot{};
+        const auto pressed = Clock::now();
+        watcher.click(window, 88, 484);
+        xcb_window_t about = 0;
+        if (!watcher.runUntil([&] { return (about = watcher.mappedWindow(options.aboutCaption, pressed, 0)) != 0; },
+                              aboutDeadline))
+            return fail();
+        if (!watcher.waitForSettledPaint(about, pressed, options.settleMs, options.minColours, aboutDeadline, &painted))
+            return fail();
+        std::snprintf(buffer, sizeof buffer, " about_ms=%.2f", millisecondsBetween(pressed, painted));
+        figures += buffer;
+        if (xcounts)
+            figures += " x_about=" + XCountsFile::between(before, xcounts->now());
+        if (options.callgrind && !callgrindControl("-d", child))
+            return fail();
+        if (!options.callgrind)
+            figures += " mem_about=" + memoryNow(child);
+        // "OK" closes it again, and the last window takes the input back.
+        watcher.click(about, 180, 496);
+        watcher.runUntil([&] { return !watcher.isMapped(about); }, aboutDeadline);
+    }
     if (options.exitClick)
         watcher.click(window, 189, 484);
     xcb_flush(connection);
