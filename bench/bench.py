@@ -273,6 +273,12 @@ def main():
             print(f"round {round_number + 1}/{runs}: " + ", ".join(
                 f"{kind} {float(this_round[kind]['startup_ms']):.1f} ms" if this_round[kind] else f"{kind} failed"
                 for kind in KINDS), file=sys.stderr, flush=True)
+        # The whole /proc/PID/smaps of one more run of each, at the results and with About,
+        # for finding where the memory goes.
+        smaps = os.path.join(build, "bench", "smaps")
+        os.makedirs(smaps, exist_ok=True)
+        for kind in WALKERS:
+            bench.run(kind, ["--smaps", os.path.abspath(os.path.join(smaps, kind))])
         traffic = count_x_traffic(bench)
         instructions = count_instructions(bench, os.path.join(build, "bench", "callgrind"))
         left_behind = bench.left_behind
@@ -386,6 +392,7 @@ def main():
     print(("Every program ran on the session's own bus (dbus-run-session)" if own_bus
            else "The session's own bus (dbus-run-session) was gone by the end")
           + "; left running by a program: " + (", ".join(left_behind) if left_behind else "nothing") + ".")
+    print(f"Memory maps: {os.path.join(build, 'bench', 'smaps')}/<program>-results.smaps and -about.smaps.")
     print(f"Profiles for callgrind_annotate: {os.path.join(build, 'bench', 'callgrind')}/<program>.out.1-01 "
           f"for the start-up, <program>.out.<N + 1>-01 for transition N, .out.{TRANSITIONS + 2}-01 for About.")
     print()
@@ -418,7 +425,9 @@ def main():
          (f"highest quiz / plain {worst_ratio:.3f}×; over: {listed(over_in_instructions)}" if steps_counted
           else "not counted"), steps_counted and not over_in_instructions),
         (f"each of the {TRANSITIONS} \"Дальше\" at most the plain-Qt run's, in time (median of paired differences)",
-         f"largest {max(step_time):+.2f} ms; over: {listed(over_in_time)}", not over_in_time),
+         f"largest {max(step_time):+.2f} ms; over: {listed(over_in_time)}; all steps pooled "
+         f"{statistics.median([d for q, p in zip(steps['quiz'], steps['plain']) for d in paired(q, p)]):+.2f} ms",
+         not over_in_time),
         ("peak memory (VmHWM) at the results at most the plain-Qt run's", f"{memory_results * 1024:+.0f} kB",
          memory_results <= 0),
         ("peak memory (VmHWM) with About open at most the plain-Qt run's", f"{memory_about * 1024:+.0f} kB",

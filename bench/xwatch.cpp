@@ -7,14 +7,15 @@
 //
 //   xwatch [--caption TEXT] [--next-caption TEXT] [--transitions N] [--about-caption TEXT]
 //          [--settle MS] [--choose-settle MS] [--min-colours N] [--exit-click]
-//          [--xcounts MODULE] [--callgrind] -- PROGRAM [ARGS...]
+//          [--xcounts MODULE] [--callgrind] [--smaps PREFIX] -- PROGRAM [ARGS...]
 //
 // --about-caption: after the transitions, "О программе" is pressed on the last window and
 // the window of that caption timed like a transition; then "OK" closes it.
 // Memory is read from the living process in kB, once the last window of the transitions has
 // settled (mem_results) and once About has (mem_about): VmHWM and VmRSS from
 // /proc/PID/status, then Rss and Pss from /proc/PID/smaps_rollup, as
-// hwm/rss/rollup_rss/pss/pss_anon/pss_file.
+// hwm/rss/rollup_rss/pss/pss_anon/pss_file. --smaps also keeps the process's whole
+// /proc/PID/smaps at each point, as PREFIX-results.smaps and PREFIX-about.smaps.
 //
 // --xcounts loads the X request counter (xcounts.so) into the program and adds its counts
 // for the start-up and for each transition: requests/reply waits/round trips.
@@ -77,6 +78,7 @@ struct Options
     bool exitClick = false;
     std::string xcountsModule;
     bool callgrind = false;
+    std::string smapsPrefix;
     std::vector<char*> command;
 };
 
@@ -249,6 +251,18 @@ private:
                 xcb_change_window_attributes(m_connection, created->window, XCB_CW_EVENT_MASK, &mask);
                 xcb_damage_create(m_connection, xcb_generate_id(m_connection), created->window,
                                   XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                // A program that makes a window and maps it at once can map it before the
+                // watch above is in place, and even draw into it: then the map is seen here,
+                // and the drawing taken to be now.
+                xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                    m_connection, xcb_get_window_attributes(m_connection, created->window), nullptr);
+                if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
+                    Watched& watched = m_windows[created->window];
+                    watched.mapped = true;
+                    watched.mappedAt = watched.lastDamage = now;
+                    watched.damagesSinceMap = 1;
+                }
+                std::free(attributes);
             }
         } else if (type == XCB_MAP_NOTIFY) {
             const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
@@ -295,6 +309,8 @@ Options parse(int argc, char** argv)
             options.xcountsModule = value, ++i;
         else if (name == "--callgrind")
             options.callgrind = true;
+        else if (name == "--smaps")
+            options.smapsPrefix = value, ++i;
         else if (name == "--min-colours")
             options.minColours = std::atoi(value), ++i;
         else if (name == "--exit-click")
@@ -396,6 +412,23 @@ std::string memoryNow(pid_t child)
     for (const long figure : figures)
         text += (text.empty() ? "" : "/") + std::to_string(figure);
     return text;
+}
+
+// Keeps a copy of the process's /proc/PID/smaps as PREFIX-point.smaps.
+void keepSmaps(pid_t child, const std::string& prefix, const char* point)
+{
+    if (prefix.empty())
+        return;
+    FILE* from = std::fopen(("/proc/" + std::to_string(child) + "/smaps").c_str(), "r");
+    FILE* to = std::fopen((prefix + "-" + point + ".smaps").c_str(), "w");
+    char block[4096];
+    size_t length = 0;
+    while (from && to && (length = std::fread(block, 1, sizeof block, from)) > 0)
+        std::fwrite(block, 1, length, to);
+    if (from)
+        std::fclose(from);
+    if (to)
+        std::fclose(to);
 }
 
 // Has callgrind in the process `child` dump or zero its counters ("-d", "-z"), and waits
@@ -541,8 +574,10 @@ int main(int argc, char** argv)
         figures += " transitions_ms=" + steps;
     if (xcounts && options.transitions > 0)
         figures += " x_steps=" + xsteps;
-    if (!options.callgrind)
+    if (!options.callgrind) {
         figures += " mem_results=" + memoryNow(child);
+        keepSmaps(child, options.smapsPrefix, "results");
+    }
 
     if (!options.aboutCaption.empty()) {
         const auto aboutDeadline = Clock::now() + std::chrono::seconds(10 * patience);
@@ -563,8 +598,10 @@ int main(int argc, char** argv)
             figures += " x_about=" + XCountsFile::between(before, xcounts->now());
         if (options.callgrind && !callgrindControl("-d", child))
             return fail();
-        if (!options.callgrind)
+        if (!options.callgrind) {
             figures += " mem_about=" + memoryNow(child);
+            keepSmaps(child, options.smapsPrefix, "about");
+        }
         // "OK" closes it again, and the last window takes the input back.
         watcher.click(about, 180, 496);
         watcher.runUntil([&] { return !watcher.isMapped(about); }, aboutDeadline);
