@@ -1,10 +1,10 @@
 // The whole quiz built directly with Qt and nothing of the program's own toolkit, the way a
 // plain Qt Widgets program would do the same work: the same fourteen windows (twelve
 // questions, the results and About) with the same texts, faces, colours and pictures, all
-// made at start and hidden but the first. "Дальше" shows the next window and closes the one
-// answered, which is never shown again, so that it goes with everything it holds; the
-// results show the verdict for the score; "О программе" opens About. The benchmark walks it
-// like the quiz and reports the quiz against it.
+// made at start and hidden but the first. "Дальше" shows the next window and hides the one
+// answered, which then gives back its pixels (its backing store shrinks to nothing), as the
+// quiz's windows do; the results show the verdict for the score; "О программе" opens About.
+// The benchmark walks it like the quiz and reports the quiz against it.
 //
 // The pictures are the quiz's own compiled-in files and pixels: the JPEG pictures decoded
 // with libjpeg as the content baseline does (the same decoder, settings and pixels as the
@@ -15,13 +15,13 @@
 #include "assets/ProgramIcon.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResource>
@@ -316,7 +316,6 @@ public:
     QuestionWindow(const Question& question, const QString& caption, const QPixmap& banner, QWidget* about)
         : QuizWindow(caption, banner, about), m_correct(question.correct)
     {
-        setAttribute(Qt::WA_DeleteOnClose);
         QWidget* questionPanel = panel(this, question.panelPlace, skyBlue);
         text(questionPanel, question.textPlace, QString::fromUtf8(question.text), face("Liberation Serif", 16, true),
              navy);
@@ -357,7 +356,10 @@ private:
         if (chosen == m_correct)
             ++score;
         m_next->show();
-        close();
+        hide();
+        // Otherwise every window passed would keep a whole window's pixels to the end.
+        if (QBackingStore* store = backingStore())
+            store->resize(QSize(0, 0));
     }
 
     int m_correct;
@@ -482,7 +484,7 @@ int main(int argc, char** argv)
 
     const QPixmap banner = QPixmap::fromImage(decodeJpeg(":/assets/banner.jpg"));
     AboutWindow about;
-    std::vector<QPointer<QuestionWindow>> chain;
+    std::vector<QuestionWindow*> chain;
     for (const Question& question : questions)
         chain.push_back(new QuestionWindow(question, chain.empty() ? firstCaption : laterCaption, banner, &about));
     auto* results = new ResultsWindow(laterCaption, banner, &about);
@@ -491,8 +493,8 @@ int main(int argc, char** argv)
 
     chain.front()->show();
     const int status = QApplication::exec();
-    for (const QPointer<QuestionWindow>& window : chain)
-        delete window.data();
+    for (QuestionWindow* window : chain)
+        delete window;
     delete results;
     return status;
 }

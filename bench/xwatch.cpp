@@ -602,9 +602,13 @@ int main(int argc, char** argv)
             figures += " mem_about=" + memoryNow(child);
             keepSmaps(child, options.smapsPrefix, "about");
         }
-        // "OK" closes it again, and the last window takes the input back.
+        // "OK" closes it again. The last window lies partly under it: only once that has
+        // been drawn again is the window manager's frame of About surely gone from above it.
+        const auto closing = Clock::now();
         watcher.click(about, 180, 496);
-        watcher.runUntil([&] { return !watcher.isMapped(about); }, aboutDeadline);
+        Clock::time_point redrawn;
+        if (watcher.runUntil([&] { return !watcher.isMapped(about); }, aboutDeadline))
+            watcher.waitForSettledPaint(window, closing, options.settleMs, 1, aboutDeadline, &redrawn);
     }
     if (options.exitClick)
         watcher.click(window, 189, 484);
