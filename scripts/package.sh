@@ -1,23 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the Debian package the way Debian builds: an optimised
-# build installed under /usr, with the compiler and linker flags of dpkg-buildflags (fortify,
-# stack protector, relro and bindnow). Usage: scripts/package.sh [FOLDER [CMAKE-OPTION...]];
-# the folder, build-deb by default, is the package build's own, and the package is made in it.
+# Installs what is missing and builds the Debian packages with dpkg-buildpackage, in a folder
+# of their own (build-deb by default): the upstream archive of the sources (all but debian/),
+# the source package made from it, and the binary package, with its .changes each.
+# Usage: scripts/package.sh [FOLDER]. DEB_BUILD_OPTIONS passes on to the build
+# (parallel=N for N compilers, the number of processors unless said).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-# dpkg-dev has dpkg-buildflags, and dpkg-shlibdeps, which finds the libraries' packages.
-install_missing $BUILD_PACKAGES dpkg-dev
+install_missing $BUILD_PACKAGES $PACKAGE_PACKAGES
 
-folder="${1:-build-deb}"
-shift || true
-# dpkg-buildflags maps the paths of this folder, the top of the sources, to "." in what the
-# compiler writes, so the same sources give the same program wherever they lie.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@"
-cmake --build "$folder"
-rm -f "$folder"/tiveron_*.deb
-(cd "$folder" && cpack -G DEB)
-ls "$folder"/tiveron_*.deb
+folder="$(realpath -m "${1:-build-deb}")"
+version="$(dpkg-parsechangelog -S Version)"
+upstream="${version%-*}"
+tree="$folder/tiveron-$upstream"
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
+rm -rf "$folder"
+mkdir -p "$folder"
+
+# The upstream archive holds the sources as they are here, without the packaging, the build
+# folders and git's own: sorted, dated with the release and owned by root, so that the same
+# sources give the same bytes.
+outside=()
+case "$folder/" in "$PWD"/*) outside=(--exclude="./${folder#"$PWD"/}") ;; esac
+tar --create --directory=. --exclude=./debian --exclude='./build*' --exclude=./out --exclude=.git \
+    --exclude=__pycache__ "${outside[@]}" --sort=name --mtime="@$(dpkg-parsechangelog -S Timestamp)" \
+    --owner=0 --group=0 --numeric-owner --mode=go=u-w --transform="s,^\\.,tiveron-$upstream," . |
+    xz -T1 -6 > "$folder/tiveron_$upstream.orig.tar.xz"
+tar --extract --directory="$folder" --file="$folder/tiveron_$upstream.orig.tar.xz"
+cp -R debian "$tree/"
+
+cd "$tree"
+dpkg-buildpackage --no-sign --build=source
+dpkg-buildpackage --no-sign --build=binary
+cd "$folder"
+ls tiveron_*.dsc tiveron_*.deb tiveron_*.changes

@@ -10,10 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES
+install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
 
 # Most tests wait on the program and the X server more than they compute. The packaging
-# test builds the package twice at once: each of those builds gets half the processors.
+# test's package builds use every processor, at a lower priority than the tests beside them.
 cores=$(nproc)
 jobs=$(( cores > 4 ? cores : 4 ))
 pids=()
@@ -22,8 +22,7 @@ trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
 run_tests() {
     local build=$1
-    (cd "$build" && CMAKE_BUILD_PARALLEL_LEVEL=$(( cores > 1 ? cores / 2 : 1 )) \
-        ctest --output-on-failure --timeout 900 -j "$jobs") > "$build/test-report.txt" 2>&1
+    (cd "$build" && ctest --output-on-failure --timeout 900 -j "$jobs") > "$build/test-report.txt" 2>&1
 }
 
 configure_and_build() {

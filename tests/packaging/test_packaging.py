@@ -7,6 +7,7 @@ import argparse
 import configparser
 import email.utils
 import gzip
+import math
 import os
 import re
 import shutil
@@ -36,9 +37,10 @@ EXPECTED = [
     f"share/metainfo/{DESKTOP_ID}.metainfo.xml",
     *MAN_PAGES,
     "share/doc/tiveron/copyright",
-    "share/doc/tiveron/changelog.Debian.gz",
-    "share/lintian/overrides/tiveron",
 ]
+# What the Debian package carries beside what the build installs: the history of its releases
+# and lintian's overrides, each with its reason.
+DEBIAN_ONLY = ["share/doc/tiveron/changelog.Debian.gz", "share/lintian/overrides/tiveron"]
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 LEGAL_COPYRIGHT = "© 2026 ORVANTEL"
 # What appstreamcli still notes about the metainfo, each for a reason given beside it there.
@@ -58,9 +60,9 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def png_alpha(path):
-    """The alpha of every pixel of an 8-bit RGB or RGBA PNG, as rows of 0-255 values (255 for
-    every pixel of an RGB one, which has no transparency)."""
+def png_pixels(path):
+    """Every pixel of an 8-bit RGB or RGBA PNG, as rows of (red, green, blue, alpha) values
+    (alpha 255 for every pixel of an RGB one, which has no transparency)."""
     with open(path, "rb") as f:
         data = f.read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
@@ -91,9 +93,24 @@ def png_alpha(path):
                 p = left + up - up_left
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 0xFF
-        rows.append([line[x * channels + 3] if channels == 4 else 255 for x in range(width)])
+        rows.append([tuple(line[x * channels:x * channels + 3]) + ((line[x * channels + 3] if channels == 4 else 255),)
+                     for x in range(width)])
         previous = line
     return rows
+
+
+def png_alpha(path):
+    """The alpha of every pixel of an 8-bit RGB or RGBA PNG, as rows of 0-255 values."""
+    return [[pixel[3] for pixel in row] for row in png_pixels(path)]
+
+
+def contrast(first, second):
+    """The contrast ratio of two sRGB colours, from their relative luminance (WCAG 2)."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in colour[:3]]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(first), luminance(second)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
 
 
 def rounded_square(n):
@@ -164,12 +181,11 @@ def run(args, **kwargs):
 
 
 def changelog_top():
-    """Version, maintainer and date of the top entry of the Debian changelog in the sources."""
-    with open(os.path.join(SOURCE, "packaging", "changelog"), encoding="utf-8") as f:
-        text = f.read()
-    version = re.match(r"tiveron \(([^)]+)\) ", text).group(1)
-    maintainer, date = re.search(r"^ -- (.+ <[^>]+>)  (.+)$", text, re.M).groups()
-    return version, maintainer, date
+    """Version, maintainer and date of the top entry of debian/changelog, as dpkg reads it."""
+    fields = {}
+    for name in ("Version", "Maintainer", "Date"):
+        fields[name] = run(["dpkg-parsechangelog", "-l", os.path.join(SOURCE, "debian", "changelog"), "-S", name]).strip()
+    return fields["Version"], fields["Maintainer"], fields["Date"]
 
 
 def dynamic_section(program):
@@ -405,46 +421,6 @@ class Installed(unittest.TestCase):
         self.assertEqual(component.findtext("project_license"), copyright_license(self.path("share/doc/tiveron/copyright")))
 
 
-def copy_of_sources(folder):
-    """A copy of the source tree in `folder`, as a second checkout of the same commit would be:
-    no build folders, and every file with another modification time than in the sources."""
-    ignored = re.compile(r"^(build.*|out|\.git|__pycache__)$")
-    build = os.path.realpath(ARGS.build)
-    shutil.copytree(SOURCE, folder, copy_function=shutil.copy,
-                    ignore=lambda where, names: [n for n in names if os.path.realpath(os.path.join(where, n)) == build
-                                                 or ignored.match(n) and (where == SOURCE or n == "__pycache__")])
-    for where, _, names in os.walk(folder):
-        for name in names:
-            path = os.path.join(where, name)
-            original = os.stat(os.path.join(SOURCE, os.path.relpath(path, folder))).st_mtime
-            os.utime(path, (original - 86400, original - 86400))  # a day earlier, and still in the past
-    return folder
-
-
-def start_package_build(source, folder, env):
-    """scripts/package.sh of `source` building into `folder`, started; the README's command."""
-    log = tempfile.TemporaryFile(mode="w+")
-    process = subprocess.Popen(
-        ["bash", os.path.join(source, "scripts", "package.sh"), folder, f"-DCMAKE_CXX_COMPILER={ARGS.cxx}",
-         f"-DSITE_ADDRESS={ARGS.site}", f"-DTIVERON_WERROR={'ON' if ARGS.werror else 'OFF'}"],
-        cwd=source, env=env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
-    return process, log
-
-
-def finish_package_build(build, folder):
-    """The one package that the build made in `folder`."""
-    process, log = build
-    process.wait()
-    log.seek(0)
-    output = log.read()
-    log.close()
-    if process.returncode != 0:
-        raise AssertionError(f"scripts/package.sh {folder} failed with {process.returncode}:\n{output}")
-    debs = [name for name in os.listdir(folder) if name.endswith(".deb")]
-    assert len(debs) == 1, debs
-    return os.path.join(folder, debs[0])
-
-
 def package_differences(deb, other):
     """What differs between two packages: the listings (names, modes and times) and each file's
     bytes, unpacked."""
@@ -468,40 +444,107 @@ def package_differences(deb, other):
                     differences.append(f"{relative}: {count} bytes differ")
     return differences
 
-@skip_without("dpkg-deb", "dpkg-shlibdeps", "dpkg-buildflags", "readelf")
+def package_site():
+    """The site address the Debian package is built for: debian/rules leaves the build's
+    default, which debian/control gives as the home page."""
+    with open(os.path.join(SOURCE, "debian", "control"), encoding="utf-8") as f:
+        return re.search(r"^Homepage: (\S+)$", f.read(), re.M).group(1)
+
+
+def finished(process, what):
+    """The output of a process started with start(), once it has ended."""
+    process.wait()
+    process.log.seek(0)
+    output = process.log.read()
+    process.log.close()
+    return process.returncode, output
+
+
+def start(args, **kwargs):
+    log = tempfile.TemporaryFile(mode="w+")
+    process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, text=True,
+                               **kwargs)
+    process.log = log
+    return process
+
+
+def reprotest_variations():
+    """Every variation of reprotest's that runs here. Two need root's set-up beyond a plain
+    machine: user_group wants users of its own to build as, domain_host changes the host's
+    names through sudo and unshare."""
+    skipped = ["-user_group", "-domain_host"]
+    # A time well away from the release's, always faked (left alone, reprotest may pick now).
+    return ",".join(skipped + ["time.faketimes=+469days+7hours"])
+
+
+@skip_without("dpkg-buildpackage", "dh", "dpkg-deb", "readelf")
 class Package(unittest.TestCase):
-    """The Debian package, built as the README builds it (scripts/package.sh): an optimised build
-    of its own with the flags from dpkg-buildflags, installed under /usr; read with dpkg-deb,
-    checked with lintian and man, unpacked into a throwaway root and started there. A second
-    build of a copy of the sources elsewhere, made at the same time, must give the same bytes."""
+    """The Debian packages as the README builds them (scripts/package.sh): the source package
+    and the binary package, built by dpkg-buildpackage. Then, at once: reprotest builds the
+    source package again with everything varied that it can vary here and compares; lintian
+    checks both .changes; and the package is installed, its autopkgtest smoke test run on it,
+    and purged again. The package is also unpacked into a throwaway root and read there."""
 
     @classmethod
     def setUpClass(cls):
-        if ARGS.sanitized:
-            raise unittest.SkipTest("the package comes from an optimised build of its own; the ordinary build's run "
-                                    "makes and checks it")
+        if ARGS.sanitized or ARGS.site != package_site():
+            raise unittest.SkipTest("the package is built with the defaults of debian/rules; the ordinary build's "
+                                    "run builds and checks it")
         cls.work = tempfile.mkdtemp(prefix="tiveron-deb-")
-        # Nothing of the caller's decides the time stamps: the build takes them from the changelog.
+        folder = os.path.join(ARGS.build, "deb-build")
+        # Nothing of the caller's decides the time stamps: dpkg takes them from the changelog.
         env = {name: value for name, value in os.environ.items() if name != "SOURCE_DATE_EPOCH"}
-        build = os.path.join(ARGS.build, "deb-build")
-        # The second build lies as deep in its copy as the first in the sources, so that the
-        # paths the compiler writes, relative to the top of the sources, are the same.
-        relative = os.path.relpath(build, SOURCE)
-        builds = [(start_package_build(SOURCE, build, env), build)]
-        if not relative.startswith(".."):
-            copy = copy_of_sources(os.path.join(cls.work, "elsewhere", "tiveron"))
-            builds.append((start_package_build(copy, os.path.join(copy, relative), env), os.path.join(copy, relative)))
+        cores = os.cpu_count() or 1
+        env["DEB_BUILD_OPTIONS"] = f"nocheck parallel={cores}"
+        code, output = finished(start(["bash", os.path.join(SOURCE, "scripts", "package.sh"), folder], cwd=SOURCE,
+                                      env=env), "package.sh")
+        if code != 0:
+            raise AssertionError(f"scripts/package.sh {folder} failed with {code}:\n{output}")
+        version, _, _ = changelog_top()
+        arch = run(["dpkg", "--print-architecture"]).strip()
+        cls.folder, cls.version, cls.arch = folder, version, arch
+        cls.deb = os.path.join(folder, f"tiveron_{version}_{arch}.deb")
+        cls.dsc = os.path.join(folder, f"tiveron_{version}.dsc")
+        cls.changes = [os.path.join(folder, f"tiveron_{version}_{kind}.changes") for kind in ("source", arch)]
+
+        # reprotest's control build is the package just built; reprotest keeps a build's
+        # packages in a folder named source-root of the folder it is given.
+        control = os.path.join(cls.work, "control", "source-root")
+        os.makedirs(control)
+        for name in os.listdir(folder):
+            if name.endswith(".deb"):
+                shutil.copy(os.path.join(folder, name), control)
+        cls.reprotest_store = os.path.join(cls.work, "reprotest")
+        reprotest = start(["reprotest", "--verbosity=1", "--no-diffoscope", f"--min-cpus={max(1, cores // 2)}",
+                           f"--control-build={os.path.dirname(control)}", f"--store-dir={cls.reprotest_store}",
+                           f"--vary={reprotest_variations()}", cls.dsc, "--", "null"], cwd=cls.work, env=env)
+        lintian = start(["lintian", "--pedantic", "--display-info", *cls.changes], cwd=cls.work)
         try:
-            debs = [finish_package_build(*b) for b in builds]
+            cls.autopkgtest = cls.run_autopkgtest()
         finally:
-            for (process, _), _ in builds:
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
-        cls.deb, cls.other_deb = debs[0], debs[1] if len(debs) > 1 else None
+            cls.reprotest = finished(reprotest, "reprotest")
+            cls.lintian = finished(lintian, "lintian")
         cls.root = os.path.join(cls.work, "root")
         run(["dpkg-deb", "-x", cls.deb, cls.root])
         cls.program = os.path.join(cls.root, "usr", "bin", "tiveron")
+
+    @classmethod
+    def run_autopkgtest(cls):
+        """autopkgtest's smoke test on the package installed here, which is purged again
+        afterwards, whatever happened; None where the package cannot be installed for it."""
+        if os.geteuid() != 0 or shutil.which("autopkgtest") is None:
+            return None
+        if subprocess.run(["dpkg-query", "-W", "tiveron"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return None  # installed already: left as it is
+        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+        try:
+            run(["apt-get", "install", "-y", "-q", "--no-install-recommends", cls.deb], env=env)
+            return finished(start(["autopkgtest", "--no-built-binaries", f"--output-dir={cls.work}/autopkgtest",
+                                   cls.dsc, "--", "null"], cwd=cls.work, env=env), "autopkgtest")
+        finally:
+            subprocess.run(["apt-get", "purge", "-y", "-q", "tiveron"], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
 
     @classmethod
     def tearDownClass(cls):
@@ -513,20 +556,42 @@ class Package(unittest.TestCase):
     def path(self, relative):
         return os.path.join(self.root, "usr", relative)
 
-    def test_two_builds_in_different_folders_give_the_same_bytes(self):
-        if self.other_deb is None:
-            self.skipTest("the test's build folder is outside the sources")
-        with open(self.deb, "rb") as f, open(self.other_deb, "rb") as g:
-            first, second = f.read(), g.read()
-        if first != second:
-            differences = package_differences(self.deb, self.other_deb)
-            self.fail(f"{self.deb} and {self.other_deb} differ:\n" + "\n".join(differences))
-        # Every file in the package is dated with the release's moment from the changelog.
+    @skip_without("reprotest", "faketime", "disorderfs")
+    def test_reprotest_finds_the_builds_the_same(self):
+        code, output = self.reprotest
+        if code != 0 or "Reproduction successful" not in output:
+            experiment = os.path.join(self.reprotest_store, "experiment-1", "source-root")
+            differences = []
+            if os.path.isdir(experiment):
+                for name in os.listdir(experiment):
+                    differences += package_differences(os.path.join(self.folder, name),
+                                                       os.path.join(experiment, name))
+            self.fail(f"reprotest ended with {code}:\n{output[-6000:]}\n" + "\n".join(differences))
+
+    def test_every_file_is_dated_with_the_release(self):
         _, _, date = changelog_top()
         released = time.strftime("%Y-%m-%d %H:%M", time.gmtime(email.utils.mktime_tz(email.utils.parsedate_tz(date))))
         listing = run(["dpkg-deb", "-c", self.deb], env=dict(os.environ, TZ="UTC0"))
         times = {" ".join(line.split()[3:5]) for line in listing.splitlines()}
         self.assertEqual(times, {released})
+
+    @skip_without("lintian")
+    def test_lintian_finds_nothing_in_the_source_and_binary_uploads(self):
+        # No tag at all, pedantic and informational ones included; the overrides the packages
+        # carry are each explained beside them.
+        code, output = self.lintian
+        tags = [line for line in output.splitlines() if re.match(r"^[A-Z]: ", line) and not line.startswith("N:")]
+        self.assertEqual(tags, [], output)
+        self.assertEqual(code, 0, output)
+
+    def test_autopkgtest_smoke_test_passes_on_the_installed_package(self):
+        if self.autopkgtest is None:
+            self.skipTest("needs root, autopkgtest, and no tiveron installed on this machine")
+        code, output = self.autopkgtest
+        self.assertEqual(code, 0, output)
+        self.assertRegex(output, r"(?m)^smoke\s+PASS$", output)
+        self.assertEqual(subprocess.run(["dpkg-query", "-W", "tiveron"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL).returncode, 1, "tiveron is still installed")
 
     def test_control_fields(self):
         version, maintainer, _ = changelog_top()
@@ -538,9 +603,15 @@ class Package(unittest.TestCase):
         self.assertEqual(self.field("Section"), "education")
         self.assertEqual(self.field("Homepage"), ARGS.site)
         self.assertTrue(self.field("Description").splitlines()[0].strip())
-        arch = run(["dpkg", "--print-architecture"]).strip()
-        self.assertEqual(self.field("Architecture"), arch)
-        self.assertEqual(os.path.basename(self.deb), f"tiveron_{version}_{arch}.deb")
+        self.assertEqual(self.field("Architecture"), self.arch)
+        # Debian's order of the fields, as dpkg-gencontrol writes them.
+        control = run(["dpkg-deb", "-f", self.deb])
+        names = [line.split(":")[0] for line in control.splitlines() if not line.startswith(" ")]
+        self.assertEqual(names, ["Package", "Version", "Architecture", "Maintainer", "Installed-Size", "Depends",
+                                 "Section", "Priority", "Homepage", "Description"])
+        # xz, as Debian's packages are compressed.
+        members = run(["ar", "t", self.deb]).split()
+        self.assertEqual(members, ["debian-binary", "control.tar.xz", "data.tar.xz"])
 
     def test_section_categories_and_manual_say_the_same_kind_of_program(self):
         # An educational quiz: Debian's section for learning, the desktop's main category for
@@ -568,17 +639,7 @@ class Package(unittest.TestCase):
             name = line.split()[-1]
             if not name.endswith("/"):
                 listed.add(name)
-        self.assertEqual(listed, {"./usr/" + relative for relative in EXPECTED})
-
-    @skip_without("lintian")
-    def test_lintian_finds_nothing(self):
-        # No tag at all, pedantic and informational ones included; the overrides the package
-        # carries are each explained beside them.
-        result = subprocess.run(["lintian", "--pedantic", "--display-info", self.deb], stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, text=True)
-        tags = [line for line in result.stdout.splitlines() if re.match(r"^[A-Z]: ", line) and not line.startswith("N:")]
-        self.assertEqual(tags, [], result.stdout)
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(listed, {"./usr/" + relative for relative in EXPECTED + DEBIAN_ONLY})
 
     def test_program_is_hardened_and_stripped(self):
         dynamic = dynamic_section(self.program)
@@ -616,12 +677,12 @@ class Package(unittest.TestCase):
         with open(path, "rb") as f:
             head = f.read(10)
         self.assertEqual(head[4:8], b"\0\0\0\0")  # no time stamp, so the same sources give the same bytes
-        with gzip.open(path) as f, open(os.path.join(SOURCE, "packaging", "changelog"), "rb") as source:
+        with gzip.open(path) as f, open(os.path.join(SOURCE, "debian", "changelog"), "rb") as source:
             self.assertEqual(f.read(), source.read())
 
     @skip_without("man")
     def test_manual_pages_render_without_warnings_and_tell_what_is_installed(self):
-        installed = sorted("/usr/" + relative for relative in EXPECTED if "/icons/" not in relative)
+        installed = sorted("/usr/" + relative for relative in EXPECTED + DEBIAN_ONLY if "/icons/" not in relative)
         for relative, headings in ((MAN_PAGES[0], ("NAME", "SYNOPSIS", "DESCRIPTION", "KEYS", "FILES")),
                                    (MAN_PAGES[1], ("ИМЯ", "ОБЗОР", "ОПИСАНИЕ", "КЛАВИШИ", "ФАЙЛЫ"))):
             with self.subTest(relative):
@@ -696,12 +757,8 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--program", required=True, help="the program in the build tree")
     parser.add_argument("--cmake", required=True)
-    parser.add_argument("--cpack", required=True)
-    parser.add_argument("--generator", required=True)
-    parser.add_argument("--cxx", required=True, help="the C++ compiler")
     parser.add_argument("--version", required=True)
     parser.add_argument("--site", required=True)
-    parser.add_argument("--werror", type=int, default=0, help="1 when warnings are errors")
     parser.add_argument("--sanitized", type=int, default=0, help="1 in a sanitizer build")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
