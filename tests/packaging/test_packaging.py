@@ -320,6 +320,43 @@ class Installed(unittest.TestCase):
         self.assertEqual((width, height2, len(mask)), (32, 64, 4 * 32))
         self.assertEqual(set(mask), {0})  # the AND mask: no pixel is transparent
 
+    @skip_without("man")
+    def test_manual_pages_keep_every_name_in_every_locale(self):
+        # The English page names the buttons in English with the Russian caption beside: in
+        # Cyrillic where the terminal has it, spelt in Latin letters in the C locale, whose
+        # ASCII output has no Cyrillic; the Russian page is read in UTF-8 locales. Without a
+        # name lost, the page also reads right from man-db's cache, kept from either locale.
+        english = (MAN_PAGES[0], ("NAME", "DESCRIPTION", "KEYS"))
+        russian = (MAN_PAGES[1], ("ИМЯ", "ОПИСАНИЕ", "КЛАВИШИ"))
+        cyrillic = ["tiveron («Тиверон»)", "Next («Дальше»)", "«Сделай выбор!» (make a choice)",
+                    "About («О программе»)", "Exit («Выход»)", "(«Перейти на сайт ORVANTEL»)"]
+        latin = ["tiveron (<<Tiveron>>)", "Next (<<Dal'she>>)", "<<Sdelay vybor!>> (make a choice)",
+                 "About (<<O programme>>)", "Exit (<<Vykhod>>)", "(<<Pereyti na sayt ORVANTEL>>)"]
+        captions = ["(«Тиверон»)", "«Дальше»", "«Сделай выбор!»", "«О программе»", "«Выход»",
+                    "«Перейти на сайт ORVANTEL»"]
+        with tempfile.TemporaryDirectory(prefix="tiveron-locale-") as folder:
+            russian_env = russian_locale(folder)
+            cases = [(english, "C", {}, latin), (english, "C.UTF-8", {}, cyrillic),
+                     (russian, "C.UTF-8", {}, captions), (russian, "ru_RU.UTF-8", russian_env, captions)]
+            for (page, headings), language, env, names in cases:
+                with self.subTest(page=page, language=language):
+                    if env is None:
+                        self.skipTest("the Russian locale can neither be found nor compiled")
+                    text, warnings = render_man(["-l", self.path(page)], language, **env)
+                    self.assertEqual(warnings, "")
+                    lines = text.splitlines()
+                    for heading in headings:
+                        self.assertIn(heading, lines)
+                    # The words as read, whatever the line breaks and the hyphenation at them.
+                    flowing = " ".join(re.sub(r"(\w)[-\u2010]\n\s*(\w)", r"\1\2", text).split())
+                    for name in names:
+                        self.assertIn(name, flowing)
+                    self.assertNotRegex(flowing, "<<>>|«»|<< >>", "a caption lost")
+            # Asked for by name in the C locale, man gives the English page.
+            text, warnings = render_man(["1", "tiveron"], "C", MANPATH=self.path("share/man"))
+            self.assertEqual(warnings, "")
+            self.assertIn("Next (<<Dal'she>>)", " ".join(text.split()))
+
     @unittest.skipIf(not os.path.exists("/usr/libexec/appstreamcli-compose"), "not installed: appstreamcli-compose")
     def test_software_catalogue_shows_the_translation_and_categories(self):
         # What a software centre reads: the catalogue composed from the installed files.
