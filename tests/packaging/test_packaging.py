@@ -294,6 +294,24 @@ class Installed(unittest.TestCase):
             with self.subTest(n):
                 check_rounded_icon(self, self.path(f"share/icons/hicolor/{n}x{n}/apps/tiveron.png"), n)
 
+    def test_theme_icons_stand_out_on_light_and_dark_panels(self):
+        # The outermost pixels of each side, where the border is straight and the pixel wholly
+        # inside it, are the edge the panel meets: at least 3:1 against a light panel and a
+        # dark one, at every size. The committed pictures are what gets installed.
+        panels = {"light": (0xF2, 0xF2, 0xF2), "dark": (0x20, 0x21, 0x24)}
+        for n in ICON_SIZES:
+            path = os.path.join(SOURCE, "assets", "hicolor", f"{n}x{n}", "apps", "tiveron.png")
+            pixels = png_pixels(path)
+            radius, _ = rounded_square(n)
+            straight = range(math.ceil(radius), n - math.ceil(radius))
+            edge = [pixels[0][i] for i in straight] + [pixels[n - 1][i] for i in straight]
+            edge += [pixels[i][0] for i in straight] + [pixels[i][n - 1] for i in straight]
+            for name, panel in panels.items():
+                with self.subTest(size=n, panel=name):
+                    self.assertEqual({pixel[3] for pixel in edge}, {255})
+                    worst = min(edge, key=lambda pixel: contrast(pixel, panel))
+                    self.assertGreaterEqual(contrast(worst, panel), 3, f"{path}: edge pixel {worst[:3]} on {name}")
+
     @skip_without("rsvg-convert")
     def test_scalable_theme_icon_is_transparent_outside_its_rounded_border(self):
         with tempfile.TemporaryDirectory(prefix="tiveron-svg-") as folder:
