@@ -490,14 +490,18 @@ def package_differences(deb, other):
         for where, _, names in os.walk(roots[0]):
             for name in names:
                 relative = os.path.relpath(os.path.join(where, name), roots[0])
-                with open(os.path.join(roots[0], relative), "rb") as f:
+                first, second = (os.path.join(root, relative) for root in roots)
+                if os.path.islink(first) or not os.path.isfile(second):
+                    continue  # links and files of one package alone are in the listings
+                with open(first, "rb") as f:
                     a = f.read()
-                with open(os.path.join(roots[1], relative), "rb") as f:
+                with open(second, "rb") as f:
                     b = f.read()
                 if a != b:
                     count = sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b))
                     differences.append(f"{relative}: {count} bytes differ")
     return differences
+
 
 def package_site():
     """The site address the Debian package is built for: debian/rules leaves the build's
