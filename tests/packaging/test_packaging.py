@@ -528,12 +528,18 @@ def start(args, **kwargs):
 
 
 def reprotest_variations():
-    """Every variation of reprotest's that runs here. Two need root's set-up beyond a plain
-    machine: user_group wants users of its own to build as, domain_host changes the host's
-    names through sudo and unshare."""
-    skipped = ["-user_group", "-domain_host"]
+    """Every variation of reprotest's that can run here, and what it leaves out. user_group
+    builds as other users through sudo, which a plain machine has neither of, and this test
+    makes no accounts. domain_host gives the build other host and domain names in a user
+    namespace of its own, where the kernel allows one."""
+    variations, left_out = ["-user_group"], ["user_group"]
+    if subprocess.run(["unshare", "-r", "--uts", "true"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        variations.append("-domain_host")
+        left_out.append("domain_host")
     # A time well away from the release's, always faked (left alone, reprotest may pick now).
-    return ",".join(skipped + ["time.faketimes=+469days+7hours"])
+    variations.append("time.faketimes=+469days+7hours")
+    return ",".join(variations), left_out
 
 
 @skip_without("dpkg-buildpackage", "dh", "dpkg-deb", "readelf")
@@ -574,9 +580,10 @@ class Package(unittest.TestCase):
             if name.endswith(".deb"):
                 shutil.copy(os.path.join(folder, name), control)
         cls.reprotest_store = os.path.join(cls.work, "reprotest")
+        variations, cls.reprotest_left_out = reprotest_variations()
         reprotest = start(["reprotest", "--verbosity=1", "--no-diffoscope", f"--min-cpus={max(1, cores // 2)}",
                            f"--control-build={os.path.dirname(control)}", f"--store-dir={cls.reprotest_store}",
-                           f"--vary={reprotest_variations()}", cls.dsc, "--", "null"], cwd=cls.work, env=env)
+                           f"--vary={variations}", cls.dsc, "--", "null"], cwd=cls.work, env=env)
         lintian = start(["lintian", "--pedantic", "--display-info", *cls.changes], cwd=cls.work)
         try:
             cls.autopkgtest = cls.run_autopkgtest()
@@ -626,6 +633,8 @@ class Package(unittest.TestCase):
                     differences += package_differences(os.path.join(self.folder, name),
                                                        os.path.join(experiment, name))
             self.fail(f"reprotest ended with {code}:\n{output[-6000:]}\n" + "\n".join(differences))
+        print(f"reprotest: the same packages with every variation but {', '.join(self.reprotest_left_out)}",
+              file=sys.stderr)
 
     def test_every_file_is_dated_with_the_release(self):
         _, _, date = changelog_top()
