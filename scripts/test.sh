@@ -38,9 +38,9 @@ configure_and_build() {
     names+=("$build")
 }
 
-# The ordinary build first: its tests take longest, as they build the Debian packages twice.
-configure_and_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The sanitizer build first: its tests take longest.
 configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTIVERON_SANITIZE=ON
+configure_and_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 configure_and_build build-site -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSITE_ADDRESS=http://example.org/quiz/
 
 failed=0
