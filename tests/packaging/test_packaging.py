@@ -510,7 +510,7 @@ def package_site():
         return re.search(r"^Homepage: (\S+)$", f.read(), re.M).group(1)
 
 
-def finished(process, what):
+def finished(process):
     """The output of a process started with start(), once it has ended."""
     process.wait()
     process.log.seek(0)
@@ -562,7 +562,7 @@ class Package(unittest.TestCase):
         cores = os.cpu_count() or 1
         env["DEB_BUILD_OPTIONS"] = f"nocheck parallel={cores}"
         code, output = finished(start(["bash", os.path.join(SOURCE, "scripts", "package.sh"), folder], cwd=SOURCE,
-                                      env=env), "package.sh")
+                                      env=env))
         if code != 0:
             raise AssertionError(f"scripts/package.sh {folder} failed with {code}:\n{output}")
         version, _, _ = changelog_top()
@@ -588,8 +588,8 @@ class Package(unittest.TestCase):
         try:
             cls.autopkgtest = cls.run_autopkgtest()
         finally:
-            cls.reprotest = finished(reprotest, "reprotest")
-            cls.lintian = finished(lintian, "lintian")
+            cls.reprotest = finished(reprotest)
+            cls.lintian = finished(lintian)
         cls.root = os.path.join(cls.work, "root")
         run(["dpkg-deb", "-x", cls.deb, cls.root])
         cls.program = os.path.join(cls.root, "usr", "bin", "tiveron")
@@ -607,7 +607,7 @@ class Package(unittest.TestCase):
         try:
             run(["apt-get", "install", "-y", "-q", "--no-install-recommends", cls.deb], env=env)
             return finished(start(["autopkgtest", "--no-built-binaries", f"--output-dir={cls.work}/autopkgtest",
-                                   cls.dsc, "--", "null"], cwd=cls.work, env=env), "autopkgtest")
+                                   cls.dsc, "--", "null"], cwd=cls.work, env=env))
         finally:
             subprocess.run(["apt-get", "purge", "-y", "-q", "tiveron"], env=env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
