@@ -317,6 +317,10 @@ class ChangingWindowManager(Case):
         session.wm = subprocess.Popen(["openbox"], env=session.env, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
         session.wait_for(lambda: session.window_manager_check() and session.window_manager_ready(), 10, "openbox")
+        # openbox frames the window that was there before it, which moves it on the screen. A
+        # click sent meanwhile could miss, so the test waits until it is framed and settled.
+        session.wait_for(window.frame_extents, 10, "question 1 framed by openbox")
+        window = program.window(CHAIN[0], framed=False)
         for _ in range(3):
             window = self.next_window(program, window)
             self.assertIsNotNone(window.frame_extents())
