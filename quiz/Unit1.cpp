@@ -86,7 +86,8 @@ TForm1::TForm1() : tk::Form(679, 505, Frame::ToolWindow, Position::DesktopCentre
     // window as it became active.
     tk::RadioButton* const options[] = {RadioButton1, RadioButton2, RadioButton3};
     for (std::size_t i = 0; i < std::size(options); ++i)
-        tk::setAccessibleDescription(options[i], QStringLiteral("%1 из %2").arg(i + 1).arg(std::size(options)));
+        tk::setAccessibleDescription(options[i], QString::number(i + 1) + QStringLiteral(" из ") +
+                                                     QString::number(std::size(options)));
 
     StaticText1 = new tk::StaticText(Panel2, 16, 8, 385, 113);
     styleQuestionText(StaticText1);

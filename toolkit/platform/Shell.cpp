@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace tk {
 
@@ -16,26 +17,44 @@ namespace {
 
 OpenAddressFunction g_function = nullptr;
 
-// The environment as the program was started, by name, kept as the bytes it came in.
-using Variables = std::map<std::string, std::string>;
-
-Variables& launchEnvironment()
+// The environment as the program was started: its entries ("NAME=value") as the bytes they
+// came in, copied as they stand, for start-up; read by name only when the opener starts.
+std::vector<std::string>& launchEntries()
 {
-    static Variables variables;
-    return variables;
+    static std::vector<std::string> entries;
+    return entries;
 }
 
 bool g_sessionBusMissing = false;
 
+using Variables = std::map<std::string, std::string>;
+
+void addVariable(Variables& variables, const char* entry)
+{
+    const char* equals = std::strchr(entry, '=');
+    if (equals && equals != entry)
+        variables.emplace(std::string(entry, std::size_t(equals - entry)), std::string(equals + 1));
+}
+
 Variables currentEnvironment()
 {
     Variables variables;
-    for (char** entry = environ; entry && *entry; ++entry) {
-        const char* equals = std::strchr(*entry, '=');
-        if (equals && equals != *entry)
-            variables.emplace(std::string(*entry, std::size_t(equals - *entry)), std::string(equals + 1));
-    }
+    for (char** entry = environ; entry && *entry; ++entry)
+        addVariable(variables, *entry);
     return variables;
+}
+
+Variables launchEnvironment()
+{
+    Variables variables;
+    for (const std::string& entry : launchEntries())
+        addVariable(variables, entry.c_str());
+    return variables;
+}
+
+bool startsWith(const char* entry, const char* prefix)
+{
+    return std::strncmp(entry, prefix, std::strlen(prefix)) == 0;
 }
 
 QString fromBytes(const std::string& bytes)
@@ -79,10 +98,12 @@ int ShellExecuteA(QWidget* owner, const char* verb, const char* file, const char
 
 void rememberLaunchEnvironment()
 {
-    Variables variables = currentEnvironment();
-    variables.erase("DESKTOP_STARTUP_ID");
-    variables.erase("XDG_ACTIVATION_TOKEN");
-    launchEnvironment() = std::move(variables);
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        if (!startsWith(*entry, "DESKTOP_STARTUP_ID=") && !startsWith(*entry, "XDG_ACTIVATION_TOKEN="))
+            entries.emplace_back(*entry);
+    }
+    launchEntries() = std::move(entries);
 }
 
 void setSessionBusMissing(bool missing)
@@ -95,7 +116,7 @@ QProcessEnvironment openerEnvironment()
     // Built from the program's own environment, which keeps every value's bytes as they are
     // whatever their encoding, and put back to the launch environment where the program has
     // changed its own since.
-    const Variables& launch = launchEnvironment();
+    const Variables launch = launchEnvironment();
     const Variables current = currentEnvironment();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : current) {
