@@ -26,12 +26,6 @@ bool isWithinReach(const QWidget* window);
 // A window holds work only where it has a HeldWork of its own (the program's windows keep
 // one as a member); the controls of any other window do their work at once.
 //
-// Work is kept per control and kind, the last given winning, and done in the order it was
-// given. A text held back yields to Qt's own setter: where the control's text in Qt
-// (QAbstractButton::setText, QWidget::setAccessibleName, QWidget::setAccessibleDescription)
-// has changed since the toolkit's text was held, Qt's value stands and the held one is
-// dropped, so whatever was set last wins, whichever call set it.
-//
 // The rule, for anyone adding a control to a window built hidden:
 //   - texts given through the toolkit's setters wait until the window is prepared or shown;
 //   - Qt's own setters act at once;
@@ -40,6 +34,11 @@ bool isWithinReach(const QWidget* window);
 //     next->setCaption("Дальше"); // held until the window is prepared or shown
 //     next->setText("Далее");     // Qt's own setter: at once, and the held caption is dropped
 //     next->setCaption("Вперёд"); // held again; the window shows "Вперёд" once it can be reached
+//
+// How: work is kept per control and kind, the last given winning, and done in the order it
+// was given. Where the control's text in Qt (QAbstractButton::setText,
+// QWidget::setAccessibleName, QWidget::setAccessibleDescription) has changed since the
+// toolkit's text was held, Qt's value stands and the held one is dropped.
 class HeldWork
 {
 public:
