@@ -14,8 +14,8 @@ struct Verdict
 {
     int lowest;
     int highest;
-    tk::StaticText* TForm15::*textBox;
-    tk::PictureBox* TForm15::*pictureBox;
+    tk::StaticText* TForm15::* textBox;
+    tk::PictureBox* TForm15::* pictureBox;
     QRect textPlace;
     Qt::Alignment alignment;
     const char* text;
