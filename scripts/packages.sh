@@ -9,6 +9,8 @@ RUN_PACKAGES="fonts-liberation2 fonts-triod-postnaja fonts-dejavu-core xdg-utils
 TEST_PACKAGES="libgtest-dev python3 python3-xlib python3-pil xvfb xauth openbox mutter metacity xfwm4 kwin-x11 kwin-style-breeze fluxbox dbus-x11 dbus-bin strace xdotool x11-utils x11-xserver-utils dbus-daemon libjpeg-turbo-progs imagemagick librsvg2-bin desktop-file-utils appstream appstream-compose dpkg-dev file lintian man-db locales orca at-spi2-core debhelper reprotest disorderfs faketime autopkgtest groff-base clang-format-19"
 # What assets/src/render.sh draws the pictures and icons with.
 ASSET_PACKAGES="librsvg2-bin libjpeg-turbo-progs imagemagick python3 fonts-oldstandard fonts-dejavu-core"
+# What the test command makes its Debian 13 root with.
+DEBIAN13_PACKAGES="mmdebstrap"
 BENCH_PACKAGES="libxcb-damage0-dev libxcb-xtest0-dev valgrind"
 
 install_missing() {

@@ -1,55 +1,55 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the quiz and runs every test: once in an ordinary
-# build with warnings as errors, once in such a build with another site address (one with a
-# path), and once built with AddressSanitizer and UndefinedBehaviorSanitizer.
-#
-# The builds follow one another, each with all the processors; the tests of a build run while
-# the next one builds, and within a build every test that shares nothing with another runs
-# alongside it (each X test on X servers of its own). Each build's test report is printed
-# once its tests are done.
+# Installs what is missing, builds the quiz and runs every test on the two Debian releases it
+# is made for: on this machine's Debian 12 in an ordinary build, in one with another site
+# address and in one with the sanitizers; and, at the same time, in a Debian 13 root (see
+# scripts/debian13.sh) in an ordinary build and in one with the sanitizers.
+# Usage: scripts/test.sh [--without-debian13]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
 
-# Most tests wait on the program and the X server more than they compute. The packaging
-# test's package builds use every processor, at a lower priority than the tests beside them.
-cores=$(nproc)
-jobs=$(( cores > 4 ? cores : 4 ))
-pids=()
-names=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+debian13=yes
+case "${1:-}" in
+"") ;;
+--without-debian13) debian13=no ;;
+*)
+    echo "usage: scripts/test.sh [--without-debian13]" >&2
+    exit 2
+    ;;
+esac
 
-run_tests() {
-    local build=$1
-    (cd "$build" && ctest --output-on-failure --timeout 900 -j "$jobs") > "$build/test-report.txt" 2>&1
+if [ "$debian13" = yes ]; then
+    install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES $DEBIAN13_PACKAGES
+    scripts/debian13.sh --check
+else
+    install_missing $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
+fi
+
+leg=""
+stop_leg() {
+    [ -n "$leg" ] && kill -- "-$leg" 2>/dev/null || true
 }
+trap stop_leg EXIT
+trap 'exit 130' INT TERM
 
-configure_and_build() {
-    local build=$1
-    shift
-    cmake -S . -B "$build" -G Ninja -DTIVERON_WERROR=ON "$@"
-    # At a lower priority than the tests of the build before, which watch the program and
-    # the window manager answer in time.
-    nice -n 10 cmake --build "$build"
-    echo "$build: tests started"
-    run_tests "$build" &
-    pids+=($!)
-    names+=("$build")
-}
-
-# The sanitizer build first: its tests take longest.
-configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTIVERON_SANITIZE=ON
-configure_and_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-configure_and_build build-site -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSITE_ADDRESS=http://example.org/quiz/
+if [ "$debian13" = yes ]; then
+    mkdir -p build-debian13
+    # The root's builds run beside this machine's, in a process group of their own.
+    setsid scripts/debian13.sh scripts/builds.sh build-debian13/build-sanitize build-debian13/build-test \
+        > build-debian13/report.txt 2>&1 &
+    leg=$!
+fi
 
 failed=0
-for i in "${!pids[@]}"; do
+# The sanitizer build first: its tests take longest.
+scripts/builds.sh build-sanitize build-test build-site || failed=1
+
+if [ -n "$leg" ]; then
     status=0
-    wait "${pids[$i]}" || status=$?
-    echo "== ${names[$i]}: tests"
-    cat "${names[$i]}/test-report.txt"
+    wait "$leg" || status=$?
+    leg=""
+    echo "== Debian 13"
+    cat build-debian13/report.txt
     [ "$status" -eq 0 ] || failed=1
-done
-pids=()
+fi
 exit "$failed"

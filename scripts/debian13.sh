@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Runs a command in a Debian 13 root, as root, with this source tree at /src: the way the
+# test command tests the quiz on Debian 13 from a Debian 12 machine.
+#
+# The root is kept in build-debian13/root. It is made with mmdebstrap from the Debian archive
+# that this machine's apt sources name, with everything the test command installs. Each run
+# asks the archive for news first and brings the root up to date when Debian 13 has moved on;
+# a root that is incomplete or that dpkg finds broken is made again. /proc, /sys, /dev, /tmp
+# and the sources are mounted in a mount namespace of the command's own, and the command runs
+# in a process namespace of its own: when it ends, or this script is stopped, every process
+# in it ends and its mounts go with it.
+#
+# Usage: scripts/debian13.sh COMMAND [ARG...]   (COMMAND runs in /src)
+#        scripts/debian13.sh --check            (says in one line why no root can be made)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+folder="$PWD/build-debian13"
+root="$folder/root"
+made="$folder/root-made"
+release=trixie
+
+fail() {
+    echo "Debian 13 leg: $1; ./scripts/test.sh --without-debian13 tests without it" >&2
+    exit 1
+}
+
+# The archive's address for a suite of this machine's release, as its apt sources give it.
+archive_of() {
+    apt-get indextargets --format '$(SITE) $(RELEASE) $(ORIGIN)' 2>/dev/null |
+        awk -v suite="$1" '$2 == suite && $3 == "Debian" { print $1; exit }'
+}
+
+check() {
+    [ "$(id -u)" -eq 0 ] || fail "making a Debian root and mounting /proc, /sys and /dev in it needs root rights"
+    command -v mmdebstrap > /dev/null || fail "mmdebstrap is not installed"
+    command -v unshare > /dev/null || fail "unshare (util-linux) is not installed"
+    . /etc/os-release
+    main_archive="$(archive_of "$VERSION_CODENAME")"
+    security_archive="$(archive_of "$VERSION_CODENAME-security")"
+    [ -n "$main_archive" ] || fail "this machine's apt sources name no Debian archive for $VERSION_CODENAME"
+}
+
+# The packages of the test command, as Debian 13 names them (the lists use names that both
+# releases know).
+packages() {
+    echo $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES | tr ' ' '\n' | sort -u
+}
+
+# Runs "$@" in the root, in namespaces of its own.
+inside() {
+    unshare --mount --propagation private --pid --fork --kill-child -- bash -c '
+        set -e
+        root=$1 sources=$2
+        shift 2
+        mount --rbind /dev "$root/dev"
+        mount --rbind /sys "$root/sys"
+        mount -t proc proc "$root/proc"
+        mount -t tmpfs tmpfs "$root/tmp"
+        mount -t tmpfs tmpfs "$root/run"
+        mount --bind /etc/resolv.conf "$root/etc/resolv.conf"
+        mount --bind "$sources" "$root/src"
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive \
+            ${TIVERON_RANDOM_SEED:+TIVERON_RANDOM_SEED=$TIVERON_RANDOM_SEED} \
+            /bin/bash -c "cd /src && exec \"\$@\"" command "$@"
+    ' bash "$root" "$PWD" "$@"
+}
+
+usable() {
+    [ -f "$made" ] && [ -x "$root/bin/bash" ] && [ -d "$root/src" ] &&
+        [ -z "$(inside dpkg --audit 2>&1)" ]
+}
+
+make_root() {
+    echo "Debian 13 leg: making the root from $main_archive"
+    rm -rf "$root" "$root.new" "$made"
+    mkdir -p "$folder"
+    local sources=("deb $main_archive $release main" "deb $main_archive $release-updates main")
+    [ -n "$security_archive" ] && sources+=("deb $security_archive $release-security main")
+    mmdebstrap --quiet --variant=apt --include="$(packages | paste -sd,)" \
+        --customize-hook='mkdir -p "$1/src"' "$release" "$root.new" "${sources[@]}" ||
+        fail "mmdebstrap could not make a root of Debian 13 from $main_archive"
+    mv "$root.new" "$root"
+    echo "$release" > "$made"
+}
+
+# Brings the root up to date with the archive and the package lists: only what has changed
+# since is fetched.
+refresh() {
+    inside apt-get update -q -o Acquire::Retries=2 > "$folder/update.log" 2>&1 ||
+        fail "apt-get update in the root could not reach the archive (see build-debian13/update.log)"
+    if [ -n "$(inside apt-get -s -q dist-upgrade | grep '^Inst ')" ]; then
+        echo "Debian 13 leg: bringing the root up to date"
+        inside apt-get dist-upgrade -y -q > "$folder/upgrade.log" 2>&1 ||
+            fail "the root could not be brought up to date (see build-debian13/upgrade.log)"
+    fi
+    # What the lists have gained since the root was made.
+    inside bash -c '. scripts/packages.sh && install_missing "$@"' bash $(packages) > "$folder/install.log" 2>&1 ||
+        fail "the packages of the test command could not be installed in the root (see build-debian13/install.log)"
+}
+
+check
+if [ "${1:-}" = --check ]; then
+    exit 0
+fi
+[ $# -gt 0 ] || fail "no command given"
+if usable; then
+    refresh
+else
+    make_root
+fi
+inside "$@"
