@@ -42,10 +42,11 @@ check() {
     [ -n "$main_archive" ] || fail "this machine's apt sources name no Debian archive for $VERSION_CODENAME"
 }
 
-# The packages of the test command, as Debian 13 names them (the lists use names that both
-# releases know).
+# The packages of the test command (the lists use names that both releases know), and tini:
+# the first process of the command's process namespace is an init, as on a real system,
+# which takes in and reaps the processes whose parents are gone.
 packages() {
-    echo $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES | tr ' ' '\n' | sort -u
+    echo $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES tini | tr ' ' '\n' | sort -u
 }
 
 # Runs "$@" in the root, in namespaces of its own.
@@ -61,7 +62,9 @@ inside() {
         mount -t tmpfs tmpfs "$root/run"
         mount --bind /etc/resolv.conf "$root/etc/resolv.conf"
         mount --bind "$sources" "$root/src"
-        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        init=()
+        [ -x "$root/usr/bin/tini" ] && init=(/usr/bin/tini --)
+        exec chroot "$root" "${init[@]}" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive \
             ${TIVERON_RANDOM_SEED:+TIVERON_RANDOM_SEED=$TIVERON_RANDOM_SEED} \
             /bin/bash -c "cd /src && exec \"\$@\"" command "$@"
