@@ -83,16 +83,13 @@ class QtVariables(Case):
 
     def test_qt_messages_reach_stderr_in_a_debug_build_only(self):
         session = self.session()
-        # Without a runtime folder Qt warns that it makes one of its own.
-        env = {k: v for k, v in session.env.items() if k != "XDG_RUNTIME_DIR"}
-        run = self.start(session, env)
-        run.window(CHAIN[0]).click("BitBtn1")  # "Выход"
+        # Qt itself says, on every release, that it could not reach a display that has no server.
+        run = self.start(session, dict(session.env, DISPLAY=":9999"))
         code, out, err = run.finish()
+        self.assertOneLine(code, out, err, "display")
+        # A release build writes its failure line alone (above); a debug build writes Qt's too.
         if run.debug_build:
-            self.assertEqual((code, out, err), (0, "", ""))
-            self.assertTrue(any("XDG_RUNTIME_DIR not set" in line for line in run.qt_messages), run.qt_messages)
-        else:
-            self.assertEqual((code, out, err), (0, "", ""), "a release build writes nothing but its failure line")
+            self.assertTrue(any("could not connect to display" in line for line in run.qt_messages), run.qt_messages)
 
     def test_opener_gets_the_environment_the_program_was_started_with(self):
         session = self.session()
