@@ -2,6 +2,7 @@
 
 #include "toolkit/platform/Centring.h"
 #include "toolkit/platform/Display.h"
+#include "toolkit/windows/InformationIcon.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -33,8 +34,11 @@ int titleBarWidth(const QString& title)
 } // namespace
 
 MessageBox::MessageBox(QWidget* owner, const QString& text)
-    : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner)
+    : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Information"), text, QMessageBox::Ok, owner)
 {
+    // The style's own icon differs from one Qt release to the next, and newer ones read it
+    // through the image plug-ins.
+    setIconPixmap(informationIcon());
     setWindowModality(Qt::ApplicationModal);
     setTextFormat(Qt::PlainText);
     setEscapeButton(QMessageBox::Ok);
