@@ -83,8 +83,8 @@ make_root() {
     local sources=("deb $main_archive $release main" "deb $main_archive $release-updates main")
     [ -n "$security_archive" ] && sources+=("deb $security_archive $release-security main")
     mmdebstrap --quiet --variant=apt --include="$(packages | paste -sd,)" \
-        --customize-hook='mkdir -p "$1/src"' "$release" "$root.new" "${sources[@]}" ||
-        fail "mmdebstrap could not make a root of Debian 13 from $main_archive"
+        --customize-hook='mkdir -p "$1/src"' "$release" "$root.new" "${sources[@]}" > "$folder/mmdebstrap.log" 2>&1 ||
+        fail "mmdebstrap could not make a root of Debian 13 from $main_archive (see build-debian13/mmdebstrap.log)"
     mv "$root.new" "$root"
     echo "$release" > "$made"
 }
