@@ -1,9 +1,11 @@
 #include "SharedLookTest.h"
 
 #include "WidgetTestMain.h"
+#include "toolkit/controls/StaticText.h"
 #include "toolkit/platform/Fonts.h"
 #include "toolkit/platform/Palette.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -129,6 +131,43 @@ void SharedLookTest::fontsAreMadeOnceForEachKind()
             font.setPixelSize(kind.pixels * 2);
         }
     }
+}
+
+void SharedLookTest::wrappedLinesAreSpacedByTheFontsOwnLineGap_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("pitch"); // from the top of one line to the top of the next
+    // The question texts' font at 96 and at 144 dpi: the height of a line and the font's line
+    // gap (87 of 2048 units), each line starting on the next whole pixel.
+    QTest::newRow("16 pixels") << 16 << 19;
+    QTest::newRow("24 pixels") << 24 << 28;
+}
+
+void SharedLookTest::wrappedLinesAreSpacedByTheFontsOwnLineGap()
+{
+    QFETCH(int, pixels);
+    QFETCH(int, pitch);
+    QWidget parent;
+    parent.resize(200, 200);
+    auto* text = new tk::StaticText(&parent, 0, 0, 200, 200);
+    text->setFont(tk::makeFont(QStringLiteral("Times New Roman"), pixels, true));
+    text->setWordWrap(true);
+    // Three lines of a letter whose top is the same on every line.
+    text->setText(QStringLiteral("Ж\nЖ\nЖ"));
+    const QImage image = text->grab().toImage();
+    QList<int> tops;
+    bool inked = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool row = false;
+        for (int x = 0; x < image.width() && !row; ++x)
+            row = qGray(image.pixel(x, y)) < 128;
+        if (row && !inked)
+            tops.append(y);
+        inked = row;
+    }
+    QCOMPARE(tops.size(), 3);
+    QCOMPARE(tops[1] - tops[0], pitch);
+    QCOMPARE(tops[2] - tops[1], pitch);
 }
 
 int main(int argc, char** argv)

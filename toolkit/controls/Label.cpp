@@ -1,6 +1,7 @@
 #include "toolkit/controls/Label.h"
 
 #include "toolkit/controls/HeldWork.h"
+#include "toolkit/controls/TextLayout.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -53,7 +54,10 @@ void Label::fitNow()
         return;
     const QFontMetrics metrics(font());
     const int limit = wordWrap() ? m_wrapWidth : 1 << 20;
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, limit, 1 << 20), drawFlags(), text());
+    const QRect bounds =
+        TextLayout(font(), text(), drawFlags(), QRect(0, 0, limit, 1 << 20), TextLayout::Purpose::Measure, this)
+            .bounds()
+            .toAlignedRect();
     resize(bounds.width(), std::max(bounds.height(), metrics.height()));
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/controls/TextControl.h"
 
 #include "toolkit/controls/AccessibleTexts.h"
+#include "toolkit/controls/TextLayout.h"
 #include "toolkit/platform/SystemColors.h"
 
 #include <QPainter>
@@ -59,7 +60,7 @@ void TextControl::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(m_colour);
     painter.setClipRect(rect());
-    painter.drawText(rect(), drawFlags(), m_text);
+    TextLayout(font(), m_text, drawFlags(), rect(), TextLayout::Purpose::Draw, this).draw(painter);
 }
 
 } // namespace tk
