@@ -32,10 +32,10 @@ struct KnownFrame
     // The window manager was asked and did not answer in time: the kind is not asked again,
     // whichever window manager comes, so that no window of it waits a second time.
     bool waitedInVain = false;
-    // The window manager has told this frame: it answered with it, or framed a window of the
-    // kind with it. Four zeros are no frame told: some window managers answer them before the
-    // map and give a frame after it.
-    bool told = false;
+    // A window of the kind has been framed with this frame: it is the frame, whatever the
+    // window manager answered before. Four zeros are no frame: some window managers answer
+    // them before the map and give a frame after it.
+    bool framed = false;
 };
 
 // Frames seen so far, by window flags: windows of one kind share one frame.
@@ -43,6 +43,25 @@ QHash<int, KnownFrame>& knownFrames()
 {
     static QHash<int, KnownFrame> frames;
     return frames;
+}
+
+// What the window manager's framing has taught beyond one kind. An answer before the map is
+// only the window manager's word: some answer four zeros (mutter 48, whose frames another
+// process draws), some a frame the window does not get (fluxbox 1.3.7 counts the handle that
+// it gives only windows that can be resized), some nothing (kwin, fluxbox 1.3.5). Once a
+// window has been framed otherwise than it was told, the answers are not asked for again,
+// and a kind not framed yet expects the frame the last window framed got: window managers
+// frame the program's windows alike, and a wrong guess costs no more than a wrong answer.
+struct FramingLessons
+{
+    bool answersMisled = false;
+    QMargins lastFramed;
+};
+
+FramingLessons& framingLessons()
+{
+    static FramingLessons lessons;
+    return lessons;
 }
 
 // Windows whose question was sent ahead of their first showing.
@@ -389,10 +408,11 @@ namespace {
 void forgetFramesOfOtherWindowManagers()
 {
     openQuestions().clear();
+    framingLessons() = FramingLessons();
     for (auto known = knownFrames().begin(); known != knownFrames().end();) {
         if (known->waitedInVain) {
             known->margins = QMargins();
-            known->told = false;
+            known->framed = false;
             ++known;
         } else {
             known = knownFrames().erase(known);
@@ -414,11 +434,15 @@ QMargins expectedFrameMargins(QWidget* window)
     if (const auto known = knownFrames().constFind(kind); known != knownFrames().cend())
         return known->margins;
     KnownFrame frame;
-    if (link) {
+    const FramingLessons& lessons = framingLessons();
+    if (lessons.answersMisled) {
+        // A question sent early is left unanswered: nothing waits for it.
+        openQuestions().remove(window);
+        frame.margins = lessons.lastFramed;
+    } else if (link) {
         const auto id = static_cast<xcb_window_t>(window->winId());
         const bool asked = openQuestions().take(window) == id || link->ask(id);
         frame.waitedInVain = asked && !link->awaitAnswer(id, &frame.margins);
-        frame.told = !frame.margins.isNull();
         // A window manager that went while the window waited did not leave it waiting in
         // vain: the kind is asked again, of the next window manager.
         if (frame.waitedInVain && link->windowManagerChanged()) {
@@ -441,6 +465,9 @@ struct FollowedWindow
     std::function<void(const QMargins&)> reframed;
     bool mapped = false;
     bool reparented = false;
+    // The window manager has set the frame since it began to frame the window: what it
+    // answered before the map may stand on the window until then.
+    bool toldSinceFraming = false;
 };
 
 // Sees, among the events of Qt's connection, those of the followed windows: their map,
@@ -503,8 +530,11 @@ bool FrameFollower::nativeEventFilter(const QByteArray& eventType, void* message
         break;
     case XCB_PROPERTY_NOTIFY: {
         const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (changed->atom == m_link->extentsAtom() && m_followed.contains(changed->window))
+        if (auto followed = m_followed.find(changed->window);
+            changed->atom == m_link->extentsAtom() && followed != m_followed.end()) {
+            followed->toldSinceFraming |= followed->mapped || followed->reparented;
             look(changed->window);
+        }
         break;
     }
     default:
@@ -514,18 +544,27 @@ bool FrameFollower::nativeEventFilter(const QByteArray& eventType, void* message
 }
 
 // A window mapped in the window manager's frame has the frame the window manager gives it
-// once it publishes one: from then on every window of its kind is placed for it. Four zeros
-// may be told before the real frame, so the window is followed until it has a frame, or is
-// hidden.
+// once it publishes one: from then on every window of its kind is placed for it. What the
+// window manager answered before the map stays on the window until it sets the frame it
+// gives, and four zeros may be told before the real frame, so the window is followed until
+// it has a frame, or is hidden.
 void FrameFollower::look(xcb_window_t id)
 {
     const auto followed = m_followed.find(id);
     QMargins framed;
     if (!followed->mapped || !followed->reparented || !m_link->readFrameExtents(id, &framed))
         return;
+    if (framed == followed->placedFor && !followed->toldSinceFraming)
+        return;
     KnownFrame& known = knownFrames()[followed->kind];
+    if (!framed.isNull()) {
+        FramingLessons& lessons = framingLessons();
+        if (!known.framed && framed != followed->placedFor)
+            lessons.answersMisled = true;
+        lessons.lastFramed = framed;
+    }
     known.margins = framed;
-    known.told = !framed.isNull();
+    known.framed = !framed.isNull();
     std::function<void(const QMargins&)> reframed;
     if (framed != followed->placedFor && followed->window) {
         followed->placedFor = framed;
@@ -541,10 +580,11 @@ void FrameFollower::look(xcb_window_t id)
 
 void followFrame(QWidget* window, const QMargins& placedFor, std::function<void(const QMargins&)> reframed)
 {
-    // Placed for the frame the window manager told for its kind: nothing to follow.
+    // Placed for the frame a window of its kind was framed with: nothing to follow. The first
+    // window of a kind is followed whatever the window manager answered for it.
     const int kind = int(window->windowFlags());
     if (const auto known = knownFrames().constFind(kind);
-        known != knownFrames().cend() && known->told && known->margins == placedFor)
+        known != knownFrames().cend() && known->framed && known->margins == placedFor)
         return;
     FrameFollower* follower = FrameFollower::get();
     if (!follower)
