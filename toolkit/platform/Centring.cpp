@@ -28,10 +28,14 @@ void centreWindow(QWidget* window, const QRect& area)
     if (place != window->geometry())
         window->setGeometry(place);
     // The frame comes as the window manager frames the window, before anyone could have
-    // moved it; what Qt takes for its place meanwhile may be a step of the framing.
-    followFrame(window, frame, [window = QPointer<QWidget>(window), area](const QMargins& framed) {
+    // moved it; what Qt takes for its place meanwhile may be a step of the framing, and what
+    // it takes for its size may be a step of its sizing: a message box's native window is
+    // made and moved at Qt's first guess of its size before the box sizes itself to its
+    // text, and Qt hears of those steps only after the window is on the screen. The window
+    // keeps the size it was placed with.
+    followFrame(window, frame, [window = QPointer<QWidget>(window), area, size = place.size()](const QMargins& framed) {
         if (window)
-            window->setGeometry(centredPlace(area, window->size(), framed));
+            window->setGeometry(centredPlace(area, size, framed));
     });
 }
 
