@@ -25,6 +25,11 @@ MODULES = {"python3-xlib": "Xlib", "python3-pil": "PIL"}
 # What a window manager needs in its environment beyond the session's, by its command. kwin
 # without compositing, which only costs time on a virtual framebuffer.
 WINDOW_MANAGER_ENV = {"kwin_x11": {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}}
+# Files a window manager reads from the session's home, by its command. fluxbox's default
+# style has fbsetbg set the wallpaper; where the setter it finds fails (ImageMagick's display
+# does on a virtual framebuffer), fbsetbg says so in an xmessage window, which takes the
+# activation from the program's window and outlives the window manager.
+WINDOW_MANAGER_FILES = {"fluxbox": {".fluxbox/overlay": "background: none\n"}}
 
 
 def missing_tools(*commands):
@@ -149,6 +154,11 @@ class XSession:
         self.wait_for(lambda: self.window_manager_check() is None, 10, "the window manager to go")
         if command:
             env = dict(self.env, **WINDOW_MANAGER_ENV.get(command[0], {}))
+            for name, text in WINDOW_MANAGER_FILES.get(command[0], {}).items():
+                path = os.path.join(self.home, name)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w") as f:
+                    f.write(text)
             self.wm = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.wait_for(self.window_manager_check, 20, f"window manager {command[0]}")
             self._wait_for_framing(f"window manager {command[0]} to frame a window")
