@@ -36,13 +36,9 @@ WINDOW_MANAGERS = {
     "mutter": ["mutter", "--x11", "--replace"],
     "metacity": ["metacity", "--replace"],
     "xfwm4": ["xfwm4", "--replace", "--compositor=off"],
-    # kwin and fluxbox do not answer the frame question before the map: a window learns its
-    # frame once it has been framed.
     "kwin": ["kwin_x11", "--replace"],
     "fluxbox": ["fluxbox"],
 }
-# Those whose frame the first window of each kind learns only once it is framed.
-FRAMED_BEFORE_TOLD = {"kwin", "fluxbox"}
 
 
 def centred(area, size):
@@ -522,30 +518,34 @@ class WindowManagerActions(Case):
 class Placement(Case):
     """Under each window manager: the first window, a later question and the message box are
     centred by the frame they get, and the About window comes back where it was. A window
-    moves after it has appeared only where the window manager told its frame too late: the
-    first of its kind, once."""
+    moves after it has appeared only where the window manager does not tell before the map
+    the frame a window gets (kwin, fluxbox, mutter 48): the first of its kind, once, and only
+    where its frame is not the one the window shown before it got."""
 
-    def assertCentredInPlace(self, window, first_of_its_kind, window_manager):
+    def assertCentredInPlace(self, window, first_of_its_kind, told_before_map, frame_before):
         """Centred, and moved after it appeared at most once, where that is allowed. Each
-        window's case is told apart, and the run goes on after it fails."""
+        window's case is told apart, and the run goes on after it fails. Returns its frame."""
         with self.subTest(window=window.name, first_of_its_kind=first_of_its_kind):
             self.assertPlacedCentred(window, (0, 0, 1024, 768))
             # Counted from when the session first sees the window: a window made while a click
             # is being sent (the message box, the first About window) may have moved unseen
             # before, so this is at most.
-            moves = 1 if first_of_its_kind and window_manager in FRAMED_BEFORE_TOLD else 0
+            unknown = not told_before_map and window.frame_extents() != frame_before
+            moves = 1 if first_of_its_kind and unknown else 0
             self.assertLessEqual(window.moves(), moves, f"moves of {window.name} after it appeared")
+        return window.frame_extents()
 
     def test_windows_are_centred_and_about_reopens_where_it_was(self):
         for name in ARGS.window_managers:
             with self.subTest(window_manager=name):
                 session = self.session(name, width=1024, height=768)
+                told = session.frame_told_before_map()
                 program = self.start(session)
                 window = program.window(CHAIN[0])
-                self.assertCentredInPlace(window, True, name)
+                frame = self.assertCentredInPlace(window, True, told, None)
                 window.click("BitBtn3")  # nothing chosen
                 box = program.window(MESSAGE_BOX)
-                self.assertCentredInPlace(box, True, name)
+                frame = self.assertCentredInPlace(box, True, told, frame)
                 box.key("Return")
                 program.gone(box)
                 places = []
@@ -553,7 +553,7 @@ class Placement(Case):
                     window.click("BitBtn2")
                     about = program.window(ABOUT)
                     # Shown again: where it was, at once.
-                    self.assertCentredInPlace(about, opening == 0, name)
+                    frame = self.assertCentredInPlace(about, opening == 0, told, frame)
                     places.append(about.geometry()[:2])
                     about.click("OKButton")
                     program.gone(about)
@@ -570,7 +570,7 @@ class Placement(Case):
                 about.click("OKButton")
                 program.gone(about)
                 window = self.next_window(program, window)
-                self.assertCentredInPlace(window, False, name)
+                self.assertCentredInPlace(window, False, told, frame)
                 window.click("BitBtn1")
                 self.assertEqual(program.finish(), (0, "", ""))
                 self.programs.remove(program)

@@ -14,7 +14,7 @@ import time
 
 try:
     from PIL import Image
-    from Xlib import X, Xatom, display, error as xerror
+    from Xlib import X, Xatom, Xutil, display, error as xerror
     from Xlib.protocol import event as xevent
     from Xlib.ext import damage
 except ImportError:  # named by missing_tools()
@@ -318,6 +318,45 @@ class XSession:
         finally:
             probe.destroy()
             self.x.sync()
+
+    def frame_told_before_map(self):
+        """Whether the window manager answers the frame question with the frame that a window
+        then gets, for windows of fixed size, as the program's are: one is asked about, and
+        another, not asked about, is mapped (fluxbox 1.3.7 leaves a window it was asked about
+        unframed). Some answer nothing (kwin, fluxbox 1.3.5), four zeros (mutter 48) or another
+        frame (fluxbox 1.3.7, with the handle of a window that can be resized)."""
+        def probe():
+            window = self.root.create_window(0, 0, 200, 100, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
+                                             event_mask=X.PropertyChangeMask | X.StructureNotifyMask)
+            window.set_wm_normal_hints(flags=Xutil.PMinSize | Xutil.PMaxSize, min_width=200, min_height=100,
+                                       max_width=200, max_height=100)
+            window.set_wm_name("frame probe")
+            return window
+        asked, mapped = probe(), probe()
+        request = xevent.ClientMessage(window=asked, client_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"),
+                                       data=(32, [0, 0, 0, 0, 0]))
+        try:
+            self.root.send_event(request, event_mask=X.SubstructureNotifyMask | X.SubstructureRedirectMask)
+            mapped.map()
+            self.x.flush()
+            self.wait_for(lambda: self.frame_of(mapped.id) != mapped.id, 20, "the probe framed")
+            framed = self.wait_for(lambda: self._settled_extents(mapped), 20, "the probe's frame")
+            # Those that answer have done so by now.
+            told = self.property(asked, "_NET_FRAME_EXTENTS")
+            return told is not None and any(told) and tuple(told) == framed
+        finally:
+            asked.destroy()
+            mapped.destroy()
+            self.x.sync()
+
+    def _settled_extents(self, window):
+        """The window's frame extents once no change of them has come for a while."""
+        first = self.property(window, "_NET_FRAME_EXTENTS")
+        if first is None:
+            return None
+        self.pump(0.2)
+        again = self.property(window, "_NET_FRAME_EXTENTS")
+        return tuple(again) if again is not None and tuple(again) == tuple(first) else None
 
     def watch_windows(self, screen=0):
         """Notes from now on, for every top-level window made on X screen `screen`, when it is
