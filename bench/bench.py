@@ -21,9 +21,12 @@ smaps_rollup's Rss, Pss and Pss_Anon beside it.
 After the rounds each program runs twice more, once for each of two figures that do not
 change from run to run: its X requests and round trips, counted by bench/xcounts.so inside
 it, and its instructions, counted by valgrind's callgrind in its main thread from exec until
-it is idle after the first window is drawn, and over each "Дальше" and About's opening from
-just before the press until it is idle after the next window is drawn. The profiles are left
-in BUILD_DIR/bench/callgrind for callgrind_annotate.
+it is idle after the first window is drawn, over each step from just before the click on an
+option until it is idle after "Дальше" and the next window drawn, and over About's opening
+from just before the press until it is idle with About drawn. A step's time is counted the
+same way, the option's drawing and the next window's added up. The profiles are left in
+BUILD_DIR/bench/callgrind for callgrind_annotate. One more run of each keeps every window's
+pixels once drawn, and the baseline's are compared with the quiz's.
 
 Every program runs on the session's own bus (dbus-run-session), as on a desktop; whatever a
 program leaves running is reported and ended.
@@ -152,6 +155,30 @@ def count_instructions(bench, folder):
     return counts
 
 
+WINDOW_NAMES = [str(n) for n in range(TRANSITIONS + 1)] + ["about"]
+
+
+def pixel_differences(folder):
+    """Per window, in the order shown (question 1 to the results, then About), how many of
+    its pixels differ between the plain-Qt run and the quiz; None where either is missing
+    or the sizes differ."""
+    from PIL import Image, ImageChops
+    differences = []
+    for name in WINDOW_NAMES:
+        try:
+            plain = Image.open(os.path.join(folder, f"plain-{name}.ppm")).convert("RGB")
+            quiz = Image.open(os.path.join(folder, f"quiz-{name}.ppm")).convert("RGB")
+        except OSError:
+            differences.append(None)
+            continue
+        if plain.size != quiz.size:
+            differences.append(None)
+            continue
+        difference = ImageChops.difference(plain, quiz).convert("L").point(lambda v: 255 if v else 0)
+        differences.append(difference.histogram()[255])
+    return differences
+
+
 def x_figure(text):
     return tuple(int(v) for v in text.split("/"))
 
@@ -277,8 +304,13 @@ def main():
         # for finding where the memory goes.
         smaps = os.path.join(build, "bench", "smaps")
         os.makedirs(smaps, exist_ok=True)
+        # With their pixels once each window is drawn, for comparing the baseline's with the
+        # quiz's.
+        pixels = os.path.join(build, "bench", "pixels")
+        os.makedirs(pixels, exist_ok=True)
         for kind in WALKERS:
-            bench.run(kind, ["--smaps", os.path.abspath(os.path.join(smaps, kind))])
+            bench.run(kind, ["--smaps", os.path.abspath(os.path.join(smaps, kind)),
+                             "--images", os.path.abspath(os.path.join(pixels, kind))])
         traffic = count_x_traffic(bench)
         instructions = count_instructions(bench, os.path.join(build, "bench", "callgrind"))
         left_behind = bench.left_behind
@@ -324,8 +356,10 @@ def main():
     print("'painted' means the last drawing before 200 ms without any. Within each round every program")
     print("runs once, in an order that turns; ratios and differences are taken within each round and")
     print("given as median (min – max).")
-    print("Instructions: callgrind, main thread, from exec (start-up) or from just before the press")
-    print("('Дальше', 'О программе') until idle after the window is drawn; one run each, as they do not vary.")
+    print("Instructions: callgrind, main thread, from exec (start-up), from just before the click on an option")
+    print("(a step, through 'Дальше') or from just before the press of 'О программе' until idle after the next")
+    print("window is drawn; one run each, as they do not vary. A step's time is the option's drawing and the")
+    print("next window's, from each click to its last drawing, added up.")
     print("X traffic: requests sent / waits for a reply / round trips, counted inside the program over")
     print("the same spans; one run each.")
     print("Memory: read from the living process once the window has settled: VmHWM (peak) from")
@@ -342,10 +376,10 @@ def main():
                                  quotient(instructions["quiz"], instructions[base]),
                                  *x_quotients(traffic["quiz"], traffic[base])]) + " |")
     print()
-    print("| press | quiz | plain-Qt run | quiz − plain (paired) | quiz instructions | plain instructions "
+    print("| step, counted whole | quiz | plain-Qt run | quiz − plain (paired) | quiz instructions | plain instructions "
           "| quiz / plain | quiz X | plain X |")
     print("|---|---|---|---|---|---|---|---|---|")
-    spans = [(f"\"Дальше\" {n} → " + (f"question {n + 1}" if n < TRANSITIONS else "results"),
+    spans = [(f"option and \"Дальше\" {n} → " + (f"question {n + 1}" if n < TRANSITIONS else "results"),
               steps["quiz"][n - 1], steps["plain"][n - 1], instructions["quiz steps"][n - 1],
               instructions["plain steps"][n - 1], traffic["quiz steps"][n - 1], traffic["plain steps"][n - 1])
              for n in range(1, TRANSITIONS + 1)]
@@ -393,6 +427,10 @@ def main():
            else "The session's own bus (dbus-run-session) was gone by the end")
           + "; left running by a program: " + (", ".join(left_behind) if left_behind else "nothing") + ".")
     print(f"Memory maps: {os.path.join(build, 'bench', 'smaps')}/<program>-results.smaps and -about.smaps.")
+    differing = pixel_differences(os.path.join(build, "bench", "pixels"))
+    print("Pixels that differ between the plain-Qt run and the quiz, window by window (questions 1 to 12, the "
+          "results, About): " + ", ".join("–" if d is None else str(d) for d in differing)
+          + f"; the pictures are in {os.path.join(build, 'bench', 'pixels')}.")
     print(f"Profiles for callgrind_annotate: {os.path.join(build, 'bench', 'callgrind')}/<program>.out.1-01 "
           f"for the start-up, <program>.out.<N + 1>-01 for transition N, .out.{TRANSITIONS + 2}-01 for About.")
     print()
@@ -435,6 +473,10 @@ def main():
         (f"all five pictures decoded in under {DECODE_TARGET_MS:.0f} ms", f"{decode_total:.2f} ms",
          decode_total < DECODE_TARGET_MS),
         ("banner decoded once for every window showing it", "yes" if banner_once else "no", banner_once),
+        ("the plain-Qt run draws the quiz's pixels in every window",
+         f"{sum(d is not None and d > 0 for d in differing)} of {len(differing)} windows differ"
+         + (f", {sum(d is None for d in differing)} not compared" if None in differing else ""),
+         all(d == 0 for d in differing)),
     ]
     print("| target | figure | result |")
     print("|---|---|---|")

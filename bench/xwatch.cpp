@@ -1,13 +1,14 @@
 // Starts a program on the current X display and watches the X server with the DAMAGE
 // extension to time it: from just before the process starts to the last drawing into its
-// window once drawing has settled, and, optionally, from a press of "Дальше" (sent with
-// XTEST) to the last drawing into the next window. Prints one line of key=value figures;
+// window once drawing has settled, and, optionally, each step of the quiz: from the click on
+// an option (sent with XTEST) to its last drawing, and from the press of "Дальше" to the last
+// drawing into the next window, the two spans added up. Prints one line of key=value figures;
 // times are in milliseconds, taken when the damage events arrive here (clock resolution
 // well under a millisecond).
 //
 //   xwatch [--caption TEXT] [--next-caption TEXT] [--transitions N] [--about-caption TEXT]
 //          [--settle MS] [--choose-settle MS] [--min-colours N] [--exit-click]
-//          [--xcounts MODULE] [--callgrind] [--smaps PREFIX] -- PROGRAM [ARGS...]
+//          [--xcounts MODULE] [--callgrind] [--smaps PREFIX] [--images PREFIX] -- PROGRAM [ARGS...]
 //
 // --about-caption: after the transitions, "О программе" is pressed on the last window and
 // the window of that caption timed like a transition; then "OK" closes it.
@@ -21,8 +22,8 @@
 // for the start-up and for each transition: requests/reply waits/round trips.
 // --callgrind is for a PROGRAM that is valgrind's callgrind running the program: the
 // profile is dumped once the first window has settled (dump 1, the start-up), its counters
-// are zeroed just before each press of "Дальше" and dumped once the next window has settled
-// (dump 1 + N for transition N). Everything takes longer under valgrind, so the deadlines
+// are zeroed just before each click on an option and dumped once the next window has
+// settled after "Дальше" (dump 1 + N for transition N). Everything takes longer under valgrind, so the deadlines
 // are longer too.
 
 #include "XCounts.h"
@@ -79,6 +80,7 @@ struct Options
     std::string xcountsModule;
     bool callgrind = false;
     std::string smapsPrefix;
+    std::string imagesPrefix;
     std::vector<char*> command;
 };
 
@@ -162,6 +164,40 @@ public:
     }
 
     bool isMapped(xcb_window_t window) { return m_windows[window].mapped; }
+
+    // Writes the window's pixels into `path` as a binary PPM; false if it could not.
+    bool savePixels(xcb_window_t window, const std::string& path)
+    {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        if (!geometry)
+            return false;
+        const int width = geometry->width;
+        const int height = geometry->height;
+        std::free(geometry);
+        xcb_get_image_reply_t* image =
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(width),
+                                              uint16_t(height), ~0u),
+                                nullptr);
+        if (!image)
+            return false;
+        bool written = false;
+        // 32 bits a pixel, blue first, as a 24-bit server gives them.
+        if (xcb_get_image_data_length(image) == width * height * 4) {
+            if (FILE* f = std::fopen(path.c_str(), "wb")) {
+                std::fprintf(f, "P6\n%d %d\n255\n", width, height);
+                const uint8_t* pixel = xcb_get_image_data(image);
+                for (int i = 0; i < width * height; ++i, pixel += 4) {
+                    const uint8_t rgb[] = {pixel[2], pixel[1], pixel[0]};
+                    std::fwrite(rgb, 1, 3, f);
+                }
+                written = std::fclose(f) == 0;
+            }
+        }
+        std::free(image);
+        return written;
+    }
 
     // A left click at client coordinates of the window, as a person's mouse would send it.
     void click(xcb_window_t window, int x, int y)
@@ -311,6 +347,8 @@ Options parse(int argc, char** argv)
             options.callgrind = true;
         else if (name == "--smaps")
             options.smapsPrefix = value, ++i;
+        else if (name == "--images")
+            options.imagesPrefix = value, ++i;
         else if (name == "--min-colours")
             options.minColours = std::atoi(value), ++i;
         else if (name == "--exit-click")
@@ -531,6 +569,13 @@ int main(int argc, char** argv)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "startup_ms=%.2f", millisecondsBetween(started, painted));
     figures = buffer;
+    // Each window's pixels once drawn, for comparing the programs' pictures: PREFIX-0.ppm
+    // for the first window, PREFIX-N.ppm for the window after transition N, PREFIX-about.ppm.
+    const auto keepPixels = [&](xcb_window_t shown, const std::string& name) {
+        if (!options.imagesPrefix.empty())
+            watcher.savePixels(shown, options.imagesPrefix + "-" + name + ".ppm");
+    };
+    keepPixels(window, "0");
     if (xcounts)
         figures += " x_startup=" + XCountsFile::between({}, xcounts->now());
     if (options.callgrind && !callgrindControl("-d", child))
@@ -540,14 +585,17 @@ int main(int argc, char** argv)
     std::string xsteps;
     for (int step = 0; step < options.transitions; ++step) {
         const auto stepDeadline = Clock::now() + std::chrono::seconds(10 * patience);
-        // Choose the first option and let the window redraw it before moving on.
-        watcher.click(window, 256, 248);
-        const auto chosenAt = Clock::now();
-        Clock::time_point chosen;
-        watcher.waitForSettledPaint(window, chosenAt, options.chooseSettleMs, 1, stepDeadline, &chosen);
+        // A step is counted whole, from the click on the first option to the next window
+        // drawn: a program may do part of the step as the option is chosen. The pause
+        // between the two, while the window waits for the press, is not counted in time.
         if (options.callgrind && !callgrindControl("-z", child))
             return fail();
         const XCountsFile::Snapshot before = xcounts ? xcounts->now() : XCountsFile::Snapshot{};
+        const auto choosing = Clock::now();
+        watcher.click(window, 256, 248);
+        Clock::time_point chosen = choosing;
+        watcher.waitForSettledPaint(window, choosing, options.chooseSettleMs, 1, stepDeadline, &chosen);
+        const double choosingMs = millisecondsBetween(choosing, chosen);
         const auto pressed = Clock::now();
         watcher.click(window, 612, 484);
         xcb_window_t next = 0;
@@ -562,12 +610,14 @@ int main(int argc, char** argv)
             return failStep();
         if (!watcher.waitForSettledPaint(next, pressed, options.settleMs, options.minColours, stepDeadline, &painted))
             return failStep();
-        std::snprintf(buffer, sizeof buffer, "%s%.2f", step ? "," : "", millisecondsBetween(pressed, painted));
+        std::snprintf(buffer, sizeof buffer, "%s%.2f", step ? "," : "",
+                      choosingMs + millisecondsBetween(pressed, painted));
         steps += buffer;
         if (xcounts)
             xsteps += (step ? "," : "") + XCountsFile::between(before, xcounts->now());
         if (options.callgrind && !callgrindControl("-d", child))
             return failStep();
+        keepPixels(next, std::to_string(step + 1));
         window = next;
     }
     if (options.transitions > 0)
@@ -593,6 +643,7 @@ int main(int argc, char** argv)
         if (!watcher.waitForSettledPaint(about, pressed, options.settleMs, options.minColours, aboutDeadline, &painted))
             return fail();
         std::snprintf(buffer, sizeof buffer, " about_ms=%.2f", millisecondsBetween(pressed, painted));
+        keepPixels(about, "about");
         figures += buffer;
         if (xcounts)
             figures += " x_about=" + XCountsFile::between(before, xcounts->now());
