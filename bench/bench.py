@@ -83,7 +83,7 @@ class Bench:
             "blank": (["--caption", "blank baseline"], os.path.join(build, "bench", "blank_window")),
             "content": (["--caption", "content baseline", "--min-colours", "8"],
                         os.path.join(build, "bench", "content_window")),
-            "plain": (["--caption", "plain run", "--next-caption", "plain run, next", *walk],
+            "plain": (["--caption", FIRST_CAPTION, "--next-caption", LATER_CAPTION, *walk],
                       os.path.join(build, "bench", "plain_run")),
             "quiz": (["--caption", FIRST_CAPTION, "--next-caption", LATER_CAPTION, *walk], quiz),
         }
@@ -158,24 +158,32 @@ def count_instructions(bench, folder):
 WINDOW_NAMES = [str(n) for n in range(TRANSITIONS + 1)] + ["about"]
 
 
+def place_on_screen(path):
+    """The screen place xwatch wrote into a picture's header, as (x, y)."""
+    with open(path, "rb") as f:
+        f.readline()
+        words = f.readline().split()
+    return tuple(int(w) for w in words[2:4]) if words[:2] == [b"#", b"at"] else None
+
+
 def pixel_differences(folder):
     """Per window, in the order shown (question 1 to the results, then About), how many of
-    its pixels differ between the plain-Qt run and the quiz; None where either is missing
-    or the sizes differ."""
+    its pixels differ between the plain-Qt run and the quiz, and whether it lay in the same
+    place on the screen; (None, None) where either is missing or the sizes differ."""
     from PIL import Image, ImageChops
     differences = []
     for name in WINDOW_NAMES:
+        paths = [os.path.join(folder, f"{kind}-{name}.ppm") for kind in ("plain", "quiz")]
         try:
-            plain = Image.open(os.path.join(folder, f"plain-{name}.ppm")).convert("RGB")
-            quiz = Image.open(os.path.join(folder, f"quiz-{name}.ppm")).convert("RGB")
+            plain, quiz = (Image.open(path).convert("RGB") for path in paths)
         except OSError:
-            differences.append(None)
+            differences.append((None, None))
             continue
         if plain.size != quiz.size:
-            differences.append(None)
+            differences.append((None, None))
             continue
         difference = ImageChops.difference(plain, quiz).convert("L").point(lambda v: 255 if v else 0)
-        differences.append(difference.histogram()[255])
+        differences.append((difference.histogram()[255], place_on_screen(paths[0]) == place_on_screen(paths[1])))
     return differences
 
 
@@ -427,9 +435,12 @@ def main():
            else "The session's own bus (dbus-run-session) was gone by the end")
           + "; left running by a program: " + (", ".join(left_behind) if left_behind else "nothing") + ".")
     print(f"Memory maps: {os.path.join(build, 'bench', 'smaps')}/<program>-results.smaps and -about.smaps.")
-    differing = pixel_differences(os.path.join(build, "bench", "pixels"))
+    compared = pixel_differences(os.path.join(build, "bench", "pixels"))
+    differing = [d for d, _ in compared]
+    misplaced = [n for n, (_, same) in zip(WINDOW_NAMES, compared) if same is False]
     print("Pixels that differ between the plain-Qt run and the quiz, window by window (questions 1 to 12, the "
           "results, About): " + ", ".join("–" if d is None else str(d) for d in differing)
+          + "; windows in another place on the screen: " + (", ".join(misplaced) if misplaced else "none")
           + f"; the pictures are in {os.path.join(build, 'bench', 'pixels')}.")
     print(f"Profiles for callgrind_annotate: {os.path.join(build, 'bench', 'callgrind')}/<program>.out.1-01 "
           f"for the start-up, <program>.out.<N + 1>-01 for transition N, .out.{TRANSITIONS + 2}-01 for About.")
@@ -473,10 +484,11 @@ def main():
         (f"all five pictures decoded in under {DECODE_TARGET_MS:.0f} ms", f"{decode_total:.2f} ms",
          decode_total < DECODE_TARGET_MS),
         ("banner decoded once for every window showing it", "yes" if banner_once else "no", banner_once),
-        ("the plain-Qt run draws the quiz's pixels in every window",
-         f"{sum(d is not None and d > 0 for d in differing)} of {len(differing)} windows differ"
+        ("the plain-Qt run draws the quiz's pixels in every window, in the same place",
+         f"{sum(d is not None and d > 0 for d in differing)} of {len(differing)} windows differ, "
+         f"{len(misplaced)} lie elsewhere"
          + (f", {sum(d is None for d in differing)} not compared" if None in differing else ""),
-         all(d == 0 for d in differing)),
+         all(d == 0 for d in differing) and not misplaced),
     ]
     print("| target | figure | result |")
     print("|---|---|---|")

@@ -165,7 +165,8 @@ public:
 
     bool isMapped(xcb_window_t window) { return m_windows[window].mapped; }
 
-    // Writes the window's pixels into `path` as a binary PPM; false if it could not.
+    // Writes the window's pixels into `path` as a binary PPM, with its place on the screen in a
+    // comment; false if it could not.
     bool savePixels(xcb_window_t window, const std::string& path)
     {
         xcb_get_geometry_reply_t* geometry =
@@ -180,13 +181,15 @@ public:
                                 xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(width),
                                               uint16_t(height), ~0u),
                                 nullptr);
-        if (!image)
-            return false;
+        // Where the window lies on the screen, written into the file as a comment.
+        xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
         bool written = false;
         // 32 bits a pixel, blue first, as a 24-bit server gives them.
-        if (xcb_get_image_data_length(image) == width * height * 4) {
+        if (image && xcb_get_image_data_length(image) == width * height * 4) {
             if (FILE* f = std::fopen(path.c_str(), "wb")) {
-                std::fprintf(f, "P6\n%d %d\n255\n", width, height);
+                std::fprintf(f, "P6\n# at %d %d\n%d %d\n255\n", at ? at->dst_x : -1, at ? at->dst_y : -1, width,
+                             height);
                 const uint8_t* pixel = xcb_get_image_data(image);
                 for (int i = 0; i < width * height; ++i, pixel += 4) {
                     const uint8_t rgb[] = {pixel[2], pixel[1], pixel[0]};
@@ -196,6 +199,7 @@ public:
             }
         }
         std::free(image);
+        std::free(at);
         return written;
     }
 
