@@ -604,14 +604,8 @@ public:
         frame->setLineWidth(2);
         m_logo = pictureBox(frame, {47, 12, 250, 41}, QStringLiteral("Логотип ORVANTEL"));
         m_logo->setAlignment(Qt::AlignCenter);
-        QLabel* name =
-            text(frame, {104, 75, 133, 21}, QStringLiteral("Тиверон "), faces().productName, Qt::AlignHCenter);
-        name->setPalette(colours({QPalette::WindowText}, navy));
-        // As wide and high as its text, from where it starts.
-        const QFontMetrics metrics(name->font());
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, name->width(), 1 << 20),
-                                                  Qt::AlignHCenter | Qt::TextWordWrap, name->text());
-        name->resize(bounds.width(), std::max(bounds.height(), metrics.height()));
+        m_name = text(frame, {104, 75, 133, 21}, QStringLiteral("Тиверон "), faces().productName, Qt::AlignHCenter);
+        m_name->setPalette(colours({QPalette::WindowText}, navy));
         text(frame, {64, 114, 216, 39},
              QStringLiteral("Программа создана  Андреем Соколовым специально для посетителей сайта    ORVANTEL ."),
              faces().credit, Qt::AlignHCenter);
@@ -640,8 +634,15 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         m_centring.shown();
-        if (m_logo->pixmap().isNull())
+        if (m_logo->pixmap().isNull()) {
             m_logo->setPixmap(picture(":/assets/logo.jpg"));
+            // The title is as wide and high as its text, from where it starts: measured when
+            // it is first shown, which is when its face is first needed.
+            const QFontMetrics metrics(m_name->font());
+            const QRect bounds = metrics.boundingRect(QRect(0, 0, m_name->width(), 1 << 20),
+                                                      Qt::AlignHCenter | Qt::TextWordWrap, m_name->text());
+            m_name->resize(bounds.width(), std::max(bounds.height(), metrics.height()));
+        }
         QWidget::showEvent(event);
     }
 
@@ -654,6 +655,7 @@ protected:
 private:
     Centring m_centring;
     QLabel* m_logo = nullptr;
+    QLabel* m_name = nullptr;
 };
 
 } // namespace
