@@ -56,6 +56,15 @@ MEMORY_FIELDS = ["hwm", "rss", "rollup_rss", "pss", "pss_anon", "pss_file"]
 
 STARTUP_RATIO_TARGET = 1.05
 STARTUP_RATIO_AIM = 1.03
+# Against the plain-Qt run, which does the same work: start-up, each step counted whole and
+# About's opening, in instructions.
+PLAIN_STARTUP_TARGET = 0.98
+PLAIN_STEP_TARGET = 1.00
+PLAIN_ABOUT_TARGET = 1.00
+# Two-sided 95 % quantiles of Student's t by degrees of freedom, for the interval of a mean
+# of paired differences; 1.96 beyond the table.
+T_95 = [12.71, 4.30, 3.18, 2.78, 2.57, 2.45, 2.36, 2.31, 2.26, 2.23, 2.20, 2.18, 2.16, 2.14, 2.13, 2.12, 2.11,
+        2.10, 2.09, 2.09, 2.08, 2.07, 2.07, 2.06, 2.06, 2.06, 2.05, 2.05, 2.05, 2.04]
 DECODE_TARGET_MS = 5.0
 
 # Under valgrind a window takes many times longer to draw, with longer pauses in between;
@@ -185,6 +194,16 @@ def pixel_differences(folder):
         difference = ImageChops.difference(plain, quiz).convert("L").point(lambda v: 255 if v else 0)
         differences.append((difference.histogram()[255], place_on_screen(paths[0]) == place_on_screen(paths[1])))
     return differences
+
+
+def mean_interval(values):
+    """The mean of paired differences with its 95 % confidence interval, (mean, low, high)."""
+    mean = statistics.mean(values)
+    if len(values) < 2:
+        return mean, float("-inf"), float("inf")
+    t = T_95[len(values) - 2] if len(values) - 2 < len(T_95) else 1.96
+    half = t * statistics.stdev(values) / len(values) ** 0.5
+    return mean, mean - half, mean + half
 
 
 def x_figure(text):
@@ -457,8 +476,12 @@ def main():
     step_time = [statistics.median(paired(q, p)) for q, p in zip(steps["quiz"], steps["plain"])]
     over_in_time = [n for n, d in enumerate(step_time, start=1) if d > 0]
     worst_ratio = max((q / p for q, p in step_counts), default=None) if steps_counted else None
-    memory_results = statistics.median(differences[0][1])
-    memory_about = statistics.median(differences[1][1])
+    memory_results = mean_interval(differences[0][1])
+    memory_about = mean_interval(differences[1][1])
+    plain_count = instructions["plain"]
+    plain_counted = quiz_count is not None and plain_count is not None
+    about_counts = instructions["quiz about"], instructions["plain about"]
+    about_counted = None not in about_counts
 
     def listed(numbers):
         return ", ".join(str(n) for n in numbers) if numbers else "none"
@@ -470,17 +493,29 @@ def main():
          f"(aim {STARTUP_RATIO_AIM:.2f}×)",
          f"{startup_figure}; wall-clock median {statistics.median(ratios(startup['quiz'], startup['content'])):.2f}×",
          counted and quiz_count <= STARTUP_RATIO_TARGET * content_count),
-        (f"each of the {TRANSITIONS} \"Дальше\" at most the plain-Qt run's, in instructions",
+        (f"start-up at most {PLAIN_STARTUP_TARGET:.2f}× the plain-Qt run's instructions",
+         (f"{quiz_count / plain_count:.3f}× ({millions(quiz_count)} against {millions(plain_count)})"
+          if plain_counted else "not counted"),
+         plain_counted and quiz_count <= PLAIN_STARTUP_TARGET * plain_count),
+        (f"each of the {TRANSITIONS} steps, counted whole, at most {PLAIN_STEP_TARGET:.2f}× the plain-Qt run's "
+         "instructions",
          (f"highest quiz / plain {worst_ratio:.3f}×; over: {listed(over_in_instructions)}" if steps_counted
           else "not counted"), steps_counted and not over_in_instructions),
-        (f"each of the {TRANSITIONS} \"Дальше\" at most the plain-Qt run's, in time (median of paired differences)",
+        (f"About's opening at most {PLAIN_ABOUT_TARGET:.2f}× the plain-Qt run's instructions",
+         f"{about_counts[0] / about_counts[1]:.3f}×" if about_counted else "not counted",
+         about_counted and about_counts[0] <= PLAIN_ABOUT_TARGET * about_counts[1]),
+        (f"each of the {TRANSITIONS} steps at most the plain-Qt run's, in time (median of paired differences)",
          f"largest {max(step_time):+.2f} ms; over: {listed(over_in_time)}; all steps pooled "
          f"{statistics.median([d for q, p in zip(steps['quiz'], steps['plain']) for d in paired(q, p)]):+.2f} ms",
          not over_in_time),
-        ("peak memory (VmHWM) at the results at most the plain-Qt run's", f"{memory_results * 1024:+.0f} kB",
-         memory_results <= 0),
-        ("peak memory (VmHWM) with About open at most the plain-Qt run's", f"{memory_about * 1024:+.0f} kB",
-         memory_about <= 0),
+        ("peak memory (VmHWM) at the results at most the plain-Qt run's: the 95 % interval of the mean paired "
+         "difference below zero",
+         f"{memory_results[0] * 1024:+.0f} kB ({memory_results[1] * 1024:+.0f} to {memory_results[2] * 1024:+.0f}) "
+         f"over {len(differences[0][1])} rounds", memory_results[2] < 0),
+        ("peak memory (VmHWM) with About open at most the plain-Qt run's: the 95 % interval of the mean paired "
+         "difference below zero",
+         f"{memory_about[0] * 1024:+.0f} kB ({memory_about[1] * 1024:+.0f} to {memory_about[2] * 1024:+.0f}) "
+         f"over {len(differences[1][1])} rounds", memory_about[2] < 0),
         (f"all five pictures decoded in under {DECODE_TARGET_MS:.0f} ms", f"{decode_total:.2f} ms",
          decode_total < DECODE_TARGET_MS),
         ("banner decoded once for every window showing it", "yes" if banner_once else "no", banner_once),

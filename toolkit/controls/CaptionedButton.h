@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStyleOptionButton>
 
+#include <optional>
+
 namespace tk {
 
 // What a push button and an option share: a caption as the program gives it (see Caption)
@@ -23,6 +25,7 @@ public:
     void setTextColour(const QColor& colour)
     {
         m_textColour = colour;
+        m_drawnFrom.reset();
         this->update();
     }
 
@@ -31,13 +34,31 @@ protected:
     {
         QtButton::initStyleOption(option);
         option->text = m_caption.drawn(this);
-        if (m_textColour.isValid())
-            (option->palette.setColor(Roles, m_textColour), ...);
+        if (m_textColour.isValid()) {
+            const QPalette::ColorGroup group = option->palette.currentColorGroup();
+            option->palette = drawnPalette(option->palette);
+            option->palette.setCurrentColorGroup(group);
+        }
     }
 
 private:
+    // The control's palette with the caption's colour in it. A button is drawn with its
+    // options made anew for every paint, so the palette is kept from one paint to the next,
+    // and made again only once the control's own palette or the colour has changed.
+    const QPalette& drawnPalette(const QPalette& controls) const
+    {
+        if (m_drawnFrom != controls.cacheKey()) {
+            m_drawn = controls;
+            (m_drawn.setColor(Roles, m_textColour), ...);
+            m_drawnFrom = controls.cacheKey();
+        }
+        return m_drawn;
+    }
+
     QColor m_textColour; // invalid: the palette's
     Caption m_caption;
+    mutable QPalette m_drawn;
+    mutable std::optional<qint64> m_drawnFrom; // the key of the palette m_drawn was made from
 };
 
 } // namespace tk

@@ -59,6 +59,7 @@ QString HeldWork::qtText(const QWidget* control, Kind kind)
     case Kind::AccessibleDescription:
         return control->accessibleDescription();
     case Kind::Fit:
+    case Kind::Outline:
         break;
     }
     return {};
@@ -81,6 +82,7 @@ void HeldWork::giveQt(QWidget* control, Kind kind, const QString& text)
         control->setAccessibleDescription(text);
         break;
     case Kind::Fit:
+    case Kind::Outline:
         break;
     }
 }

@@ -43,8 +43,9 @@ class HeldWork
 {
 public:
     // Texts given to Qt (a button's caption, an accessible name or description), and work a
-    // control does itself (an auto-size label fitting its text).
-    enum class Kind { Caption, AccessibleName, AccessibleDescription, Fit };
+    // control or window does itself (an auto-size label fitting its text, a window giving its
+    // default button the outline, which Qt tells assistive technology of).
+    enum class Kind { Caption, AccessibleName, AccessibleDescription, Fit, Outline };
 
     // Makes `window` hold the work given to its controls while nobody can reach it, for as
     // long as this object lives.
@@ -59,7 +60,8 @@ public:
     // The text of `kind` that `control` has, or will have once its window can be reached.
     static QString text(const QWidget* control, Kind kind);
 
-    // Does `work` of `kind` (Fit) for `control` now, or holds it back as setText holds texts.
+    // Does `work` of `kind` (Fit, Outline) for `control` now, or holds it back as setText
+    // holds texts.
     static void doOrHold(QWidget* control, Kind kind, std::function<void()> work);
     // Does the work of `kind` held for `control` now, if any is held.
     static void doNow(QWidget* control, Kind kind);
@@ -95,7 +97,10 @@ private:
 
     WorkList::iterator find(const QWidget* control, Kind kind);
     void hold(Work work);
-    static bool isText(Kind kind) { return kind != Kind::Fit; }
+    static bool isText(Kind kind)
+    {
+        return kind == Kind::Caption || kind == Kind::AccessibleName || kind == Kind::AccessibleDescription;
+    }
     // Whether Qt's own setter changed the control's text after `work` was held.
     static bool isOverridden(const Work& work);
 

@@ -258,7 +258,9 @@ QString Form::summary() const
 void Form::setDefaultButton(Button* button)
 {
     m_defaultButton = button;
-    showDefaultOutline();
+    // Qt tells assistive technology of an outline given or taken, and makes the button's
+    // accessible interface for it: held while nobody can reach the window.
+    HeldWork::doOrHold(this, HeldWork::Kind::Outline, [this] { showDefaultOutline(); });
 }
 
 void Form::followFocus(QWidget* old, QWidget* now)
