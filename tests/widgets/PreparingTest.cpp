@@ -351,6 +351,31 @@ void PreparingTest::captionsWaitForTheirWindow()
     }
 }
 
+void PreparingTest::defaultOutlineWaitsForItsWindow_data()
+{
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("prepared") << true;
+    QTest::newRow("shown") << false;
+}
+
+void PreparingTest::defaultOutlineWaitsForItsWindow()
+{
+    QFETCH(bool, prepared);
+    restartProgram();
+    auto* about = aboutBox();
+    // Built hidden: Qt is told of no outline, so it tells assistive technology of none.
+    QVERIFY(!about->OKButton->isDefault());
+    QVERIFY(tk::HeldWork::isHeld(about, tk::HeldWork::Kind::Outline));
+    if (prepared)
+        about->prepareToShow();
+    else
+        about->show();
+    QVERIFY(about->OKButton->isDefault());
+    QVERIFY(!about->BitBtn1->isDefault());
+    QVERIFY(!tk::HeldWork::isHeld(about, tk::HeldWork::Kind::Outline));
+    about->hide();
+}
+
 void PreparingTest::captionIsGivenAtOnceWhereTheWindowCanBeReached()
 {
     TForm1* form = startQuiz();

@@ -21,6 +21,8 @@ private slots:
     void autoSizeTurnedOnAgainWrapsAtTheFittedWidth();
     void captionsWaitForTheirWindow_data();
     void captionsWaitForTheirWindow();
+    void defaultOutlineWaitsForItsWindow_data();
+    void defaultOutlineWaitsForItsWindow();
     void captionIsGivenAtOnceWhereTheWindowCanBeReached();
     void captionOfAWindowThatHoldsNothingIsGivenAtOnce();
     void accessibleTextsWaitForTheirWindow_data();
