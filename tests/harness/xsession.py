@@ -32,16 +32,21 @@ WINDOW_MANAGER_ENV = {"kwin_x11": {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"
 WINDOW_MANAGER_FILES = {"fluxbox": {".fluxbox/overlay": "background: none\n"}}
 
 
-def missing_tools(*commands):
-    """What of the X tests' tools, and of `commands`, is not installed."""
-    base = ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session")
-    missing = [t for t in base + commands if shutil.which(t) is None]
+def missing_modules():
+    """The packages of the Python modules the X session needs that cannot be imported."""
+    missing = []
     for package, module in MODULES.items():
         try:
             __import__(module)
         except ImportError:
             missing.append(package)
     return missing
+
+
+def missing_tools(*commands):
+    """What of the X tests' tools, and of `commands`, is not installed."""
+    base = ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-run-session")
+    return [t for t in base + commands if shutil.which(t) is None] + missing_modules()
 
 
 def skip_unless_installed(*commands):
@@ -104,8 +109,13 @@ class _Watched:
 class XSession:
     def __init__(self, width=1280, height=1024, dpi=None, depth=24, server_args=(), monitors=None):
         """`monitors`: (x, y, w, h) rectangles of the desktop, the first one primary; by
-        default the whole screen is one monitor."""
+        default the whole screen is one monitor. A session that cannot be set up ends what it
+        has started before it says why."""
+        missing = missing_modules()
+        if missing:
+            raise RuntimeError("an X session of the tests needs " + " and ".join(missing) + ", not installed")
         self.width, self.height = width, height
+        self.wm = self.bus = None
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}", "-noreset", "-nolisten",
@@ -119,6 +129,13 @@ class XSession:
                 break
             number += chunk
         os.close(read_fd)
+        try:
+            self._set_up(number, dpi, monitors)
+        except BaseException:
+            self._abandon()
+            raise
+
+    def _set_up(self, number, dpi, monitors):
         self.display = ":" + number.decode().strip()
         self._connect()
         self.home = tempfile.mkdtemp(prefix="tiveron-home-")
@@ -137,6 +154,21 @@ class XSession:
         if self.x is not None:
             self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 10, "window manager")
             self._wait_for_frame_answers()
+
+    def _abandon(self):
+        """Ends the window manager, the session bus and the X server of a session that could
+        not be set up."""
+        if self.bus is not None:
+            self.bus.stdin.close()  # dbus-run-session then stops its bus
+        for process in (self.wm, self.bus, self.xvfb):
+            if process is not None:
+                if process is not self.bus:
+                    process.kill()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
 
     def window_manager_check(self):
         """The window the root's _NET_SUPPORTING_WM_CHECK names, if that window still exists."""

@@ -527,6 +527,54 @@ def start(args, **kwargs):
     return process
 
 
+@skip_without("Xvfb")
+class SessionSetUp(unittest.TestCase):
+    """The X session of the smoke test, where it cannot be set up: it says what is missing and
+    leaves nothing running, not even the X server it started first."""
+
+    def test_failed_set_up_names_the_cause_and_leaves_nothing_running(self):
+        cases = [
+            # python3-xlib missing: a module of that name that cannot be imported comes first.
+            ("python3-xlib", {"Xlib/__init__.py": "raise ImportError('no Xlib here')\n"},
+             "an X session of the tests needs python3-xlib, not installed"),
+            # A session bus that cannot be had, once the X server runs.
+            ("session bus", {"bin/dbus-run-session": "#!/bin/sh\nexit 1\n"},
+             "dbus-run-session gave no bus address (status 1)"),
+        ]
+        for name, files, message in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory(prefix="tiveron-session-") as folder:
+                for relative, text in files.items():
+                    path = os.path.join(folder, relative)
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    with open(path, "w") as f:
+                        f.write(text)
+                    os.chmod(path, 0o755)
+                env = dict(os.environ, PYTHONPATH=folder + os.pathsep + os.path.join(SOURCE, "tests"),
+                           PATH=os.path.join(folder, "bin") + os.pathsep + os.environ.get("PATH", ""))
+                child = subprocess.Popen([sys.executable, "-c", "from harness.xsession import XSession; XSession()"],
+                                         env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                         start_new_session=True)
+                output, _ = child.communicate(timeout=60)
+                self.assertNotEqual(child.returncode, 0, output)
+                self.assertIn(message, output)
+                self.assertEqual(session_members(child.pid), [], output)
+
+
+def session_members(session):
+    """The commands of the processes still in a session, by its id."""
+    members = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        fields = stat[stat.rindex(")") + 2:].split()
+        if int(fields[3]) == session:
+            members.append(stat[stat.index("(") + 1:stat.rindex(")")])
+    return members
+
+
 def reprotest_variations():
     """Every variation of reprotest's that can run here, and what it leaves out. user_group
     builds as other users through sudo, which a plain machine has neither of, and this test
