@@ -379,8 +379,15 @@ class Installed(unittest.TestCase):
     def test_software_catalogue_shows_the_translation_and_categories(self):
         # What a software centre reads: the catalogue composed from the installed files.
         with tempfile.TemporaryDirectory(prefix="tiveron-catalogue-") as result:
-            run(["appstreamcli", "compose", "--no-net", "--origin=tiveron", f"--result-root={result}", "--prefix=/",
-                 self.prefix])
+            hints = os.path.join(result, "hints")
+            composed = subprocess.run(["appstreamcli", "compose", "--no-net", "--origin=tiveron",
+                                       f"--result-root={result}", f"--hints-dir={hints}", "--prefix=/", self.prefix],
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            if composed.returncode != 0:
+                # The run names only the kinds of its errors; the hints say which file and why.
+                with open(os.path.join(hints, "tiveron.hints.yaml"), encoding="utf-8") as f:
+                    report = f.read().split("\n---\n", 1)[-1]
+                self.fail(f"appstreamcli compose failed with {composed.returncode}:\n{composed.stdout}\n{report}")
             with gzip.open(os.path.join(result, "share", "swcatalog", "xml", "tiveron.xml.gz")) as f:
                 catalogue = ET.parse(f).getroot()
         components = catalogue.findall("component")
@@ -809,7 +816,8 @@ class Package(unittest.TestCase):
                     self.assertIn(heading, lines)
                 self.assertIn("tiveron - ", lines[lines.index(headings[0]) + 1])
                 self.assertEqual(lines[lines.index(headings[1]) + 1].strip(), "tiveron")
-                self.assertIn(f"⟨{ARGS.site}⟩", text)
+                # Whole, as groff shows a link: in angle brackets (groff 1.22) or alone (1.23).
+                self.assertRegex(text, rf"(^|[\s⟨]){re.escape(ARGS.site)}([\s⟩]|$)")
                 for path in installed:
                     if path != "/usr/share/lintian/overrides/tiveron":
                         self.assertIn(path, text)
