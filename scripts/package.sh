@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the Debian packages with dpkg-buildpackage, in a folder
-# of their own (build-deb by default): the upstream archive of the sources (all but debian/),
-# the source package made from it, and the binary package, with its .changes each.
+# of their own (build-deb by default): the release archive of the sources (scripts/release.sh)
+# as the upstream archive, the source package made from it with debian/, the binary package
+# with its debug symbols, and one .changes that holds them all, as a new package is uploaded.
 # Usage: scripts/package.sh [FOLDER]. DEB_BUILD_OPTIONS passes on to the build
 # (parallel=N for N compilers, the number of processors unless said).
 set -euo pipefail
@@ -10,27 +11,23 @@ cd "$(dirname "$0")/.."
 install_missing $BUILD_PACKAGES $PACKAGE_PACKAGES
 
 folder="$(realpath -m "${1:-build-deb}")"
+read -r upstream _ < <(cmake -P cmake/Version.cmake)
 version="$(dpkg-parsechangelog -S Version)"
-upstream="${version%-*}"
-tree="$folder/tiveron-$upstream"
+# The package is of the program's version, with a Debian revision after it.
+if [ "${version%-*}" != "$upstream" ]; then
+    echo "debian/changelog: the top entry's version $version is not that of cmake/Version.cmake, $upstream, with a revision" >&2
+    exit 1
+fi
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
 rm -rf "$folder"
 mkdir -p "$folder"
 
-# The upstream archive holds the sources as they are here, without the packaging, the build
-# folders and git's own: sorted, dated with the release and owned by root, so that the same
-# sources give the same bytes.
-outside=()
-case "$folder/" in "$PWD"/*) outside=(--exclude="./${folder#"$PWD"/}") ;; esac
-tar --create --directory=. --exclude=./debian --exclude='./build*' --exclude=./out --exclude=.git \
-    --exclude=__pycache__ "${outside[@]}" --sort=name --mtime="@$(dpkg-parsechangelog -S Timestamp)" \
-    --owner=0 --group=0 --numeric-owner --mode=go=u-w --transform="s,^\\.,tiveron-$upstream," . |
-    xz -T1 -6 > "$folder/tiveron_$upstream.orig.tar.xz"
+archive="$(scripts/release.sh "$folder")"
+mv "$archive" "$folder/tiveron_$upstream.orig.tar.xz"
 tar --extract --directory="$folder" --file="$folder/tiveron_$upstream.orig.tar.xz"
-cp -R debian "$tree/"
+cp -R debian "$folder/tiveron-$upstream/"
 
-cd "$tree"
-dpkg-buildpackage --no-sign --build=source
-dpkg-buildpackage --no-sign --build=binary
+cd "$folder/tiveron-$upstream"
+dpkg-buildpackage --no-sign --build=full
 cd "$folder"
 ls tiveron_*.dsc tiveron_*.deb tiveron_*.changes

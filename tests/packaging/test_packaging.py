@@ -7,6 +7,7 @@ import argparse
 import configparser
 import email.utils
 import gzip
+import json
 import math
 import os
 import re
@@ -36,13 +37,17 @@ EXPECTED = [
     "share/icons/hicolor/scalable/apps/tiveron.svg",
     f"share/metainfo/{DESKTOP_ID}.metainfo.xml",
     *MAN_PAGES,
-    "share/doc/tiveron/copyright",
+    "share/doc/tiveron/LICENSE",
 ]
-# What the Debian package carries beside what the build installs: the history of its releases
-# and lintian's overrides, each with its reason.
-DEBIAN_ONLY = ["share/doc/tiveron/changelog.Debian.gz", "share/lintian/overrides/tiveron"]
+# The Debian package carries the licence as its copyright file instead, and beside what the
+# build installs the history of its releases and lintian's overrides, each with its reason.
+PACKAGED = [relative for relative in EXPECTED if relative != "share/doc/tiveron/LICENSE"] + [
+    "share/doc/tiveron/copyright", "share/doc/tiveron/changelog.Debian.gz", "share/lintian/overrides/tiveron"]
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 LEGAL_COPYRIGHT = "© 2026 ORVANTEL"
+# The licence by the short name Debian's copyright files give it, and by its SPDX name, which
+# the metainfo and the sources' SPDX lines give.
+DEBIAN_LICENSE, SPDX_LICENSE = "Expat", "MIT"
 # What appstreamcli still notes about the metainfo, each for a reason given beside it there.
 EXPLAINED_APPSTREAM_NOTES = {"cid-maybe-not-rdns", "cid-contains-uppercase-letter", "unknown-tag", "url-not-secure",
                              "screenshot-media-url-not-secure"}
@@ -181,11 +186,15 @@ def run(args, **kwargs):
 
 
 def changelog_top():
-    """Version, maintainer and date of the top entry of debian/changelog, as dpkg reads it."""
-    fields = {}
-    for name in ("Version", "Maintainer", "Date"):
-        fields[name] = run(["dpkg-parsechangelog", "-l", os.path.join(SOURCE, "debian", "changelog"), "-S", name]).strip()
-    return fields["Version"], fields["Maintainer"], fields["Date"]
+    """Version, maintainer and date of the top entry of debian/changelog: its first line and
+    its trailer line, as Debian's changelog format writes them."""
+    with open(os.path.join(SOURCE, "debian", "changelog"), encoding="utf-8") as f:
+        text = f.read()
+    head = re.match(r"tiveron \(([^() ]+)\) [a-z-]+; urgency=\w+\n", text)
+    assert head, "debian/changelog does not begin with an entry for tiveron: " + text.split("\n", 1)[0]
+    trailer = re.search(r"^ -- (.+?)  (\w{3}, \d{1,2} \w{3} \d{4} \d\d:\d\d:\d\d [+-]\d{4})$", text, re.M)
+    assert trailer, "the top entry of debian/changelog has no trailer line"
+    return head.group(1), trailer.group(1), trailer.group(2)
 
 
 def dynamic_section(program):
@@ -208,11 +217,11 @@ def library_paths(program):
 
 
 def license_terms():
-    """The terms in LICENSE, after the program's name and its copyright line."""
+    """The terms in LICENSE, after its copyright line."""
     with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as f:
         lines = f.read().splitlines()
-    assert lines[:2] == ["Тиверон", LEGAL_COPYRIGHT], lines[:2]
-    return "\n".join(lines[2:]).strip()
+    assert lines[0] == "Copyright " + LEGAL_COPYRIGHT, lines[0]
+    return "\n".join(lines[1:]).strip()
 
 
 def dep5(path):
@@ -237,7 +246,7 @@ def copyright_license(path):
     """The licence name that the copyright file gives for every file of the package."""
     files = [p for p in dep5(path) if p.get("Files") == "*"]
     assert len(files) == 1, files
-    return files[0]["License"].split("\n", 1)[0]
+    return files[0]["License"]
 
 
 def render_man(args, language="C.UTF-8", **extra):
@@ -264,6 +273,53 @@ def russian_locale(folder):
     return {"LOCPATH": folder}
 
 
+class Sources(unittest.TestCase):
+    """What the sources write in more than one place, against its one home: the version and
+    the release date of cmake/Version.cmake, the default site address of CMakeLists.txt, and
+    the program's name and licence."""
+
+    def read(self, relative):
+        with open(os.path.join(SOURCE, relative), encoding="utf-8") as f:
+            return f.read()
+
+    def test_debian_changelog_is_of_the_programs_version(self):
+        # The top entry's upstream part, before the Debian revision, is the program's version,
+        # and a Debian revision is made on the day of the release or later.
+        version, _, date = changelog_top()
+        self.assertRegex(version, "^" + re.escape(ARGS.version) + "-[0-9]+$")
+        made = time.strftime("%Y-%m-%d", time.gmtime(email.utils.mktime_tz(email.utils.parsedate_tz(date))))
+        self.assertGreaterEqual(made, ARGS.release_date)
+
+    def test_site_address_is_the_default_of_the_build_wherever_it_is_written(self):
+        # The Debian package is built with the default; its home page and source are there.
+        control = self.read("debian/control")
+        header, *_ = dep5(os.path.join(SOURCE, "debian", "copyright"))
+        copies = {"debian/control Homepage": re.search(r"^Homepage: (\S*)$", control, re.M).group(1),
+                  "debian/copyright Source": header["Source"],
+                  "README.md": re.search(r"the default is `(\S*)`", self.read("README.md")).group(1)}
+        for where, address in copies.items():
+            with self.subTest(where):
+                self.assertEqual(address, ARGS.default_site)
+
+    def test_program_is_named_alike_in_the_debian_files(self):
+        header, *_ = dep5(os.path.join(SOURCE, "debian", "copyright"))
+        metadata = re.search(r"^Name: (.*)$", self.read("debian/upstream/metadata"), re.M).group(1)
+        self.assertEqual(header["Upstream-Name"], "Тиверон")
+        self.assertEqual(metadata, header["Upstream-Name"])
+
+    def test_copyright_file_grants_the_licence_of_the_sources(self):
+        header, *paragraphs = dep5(os.path.join(SOURCE, "debian", "copyright"))
+        self.assertEqual(header["Format"], "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        files = [p for p in paragraphs if "Files" in p]
+        self.assertEqual([(p["Files"], p["Copyright"], p["License"]) for p in files],
+                         [("*", LEGAL_COPYRIGHT, DEBIAN_LICENSE)])
+        licences = {p["License"].split("\n", 1)[0]: p["License"].split("\n", 1)[1] for p in paragraphs
+                    if "Files" not in p}
+        self.assertEqual(list(licences), [DEBIAN_LICENSE])
+        self.assertEqual(licences[DEBIAN_LICENSE].strip(), license_terms())
+        self.assertIn('THE SOFTWARE IS PROVIDED "AS IS"', license_terms())
+
+
 class Installed(unittest.TestCase):
     """cmake --install into a temporary prefix."""
 
@@ -287,6 +343,16 @@ class Installed(unittest.TestCase):
             self.assertEqual(png_size(self.path(f"share/icons/hicolor/{n}x{n}/apps/tiveron.png")), (n, n))
         with open(self.path("share/icons/hicolor/scalable/apps/tiveron.svg"), encoding="utf-8") as f:
             self.assertIn("<svg", f.read())
+
+    def test_licence_is_the_programs_own(self):
+        with open(self.path("share/doc/tiveron/LICENSE"), encoding="utf-8") as installed, \
+                open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as source:
+            self.assertEqual(installed.read(), source.read())
+        # The manual pages are dated with the release, whatever day the build was made on.
+        for relative in MAN_PAGES:
+            with gzip.open(self.path(relative), "rt", encoding="utf-8") as f:
+                title = next(line for line in f if line.startswith(".TH "))
+            self.assertEqual(title.split()[3], ARGS.release_date, relative)
 
     def test_theme_icons_are_transparent_outside_their_rounded_border(self):
         # Panels and menus are light or dark: the corners outside the border show them.
@@ -452,10 +518,7 @@ class Installed(unittest.TestCase):
         self.assertEqual(component.find("launchable[@type='desktop-id']").text, f"{DESKTOP_ID}.desktop")
         self.assertEqual(component.find("developer").get("id"), "example.orvantel")
         release = component.find("releases/release")
-        self.assertEqual(release.get("version"), ARGS.version)
-        version, _, date = changelog_top()
-        self.assertEqual(version.rsplit("-", 1)[0], ARGS.version)
-        self.assertEqual(release.get("date"), time.strftime("%Y-%m-%d", time.strptime(date[5:16], "%d %b %Y")))
+        self.assertEqual((release.get("version"), release.get("date")), (ARGS.version, ARGS.release_date))
         self.assertEqual(component.find("content_rating").get("type"), "oars-1.1")
         self.assertEqual(component.findtext("url[@type='homepage']"), ARGS.site)
         # Every address in it is on the site the program was built with.
@@ -480,7 +543,7 @@ class Installed(unittest.TestCase):
                          [("100", "ru")])
         # The quiz is played with the mouse or from the keyboard alone.
         self.assertEqual([c.text for c in component.findall("supports/control")], ["pointing", "keyboard"])
-        self.assertEqual(component.findtext("project_license"), copyright_license(self.path("share/doc/tiveron/copyright")))
+        self.assertEqual(component.findtext("project_license"), SPDX_LICENSE)
 
 
 def package_differences(deb, other):
@@ -508,13 +571,6 @@ def package_differences(deb, other):
                     count = sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b))
                     differences.append(f"{relative}: {count} bytes differ")
     return differences
-
-
-def package_site():
-    """The site address the Debian package is built for: debian/rules leaves the build's
-    default, which debian/control gives as the home page."""
-    with open(os.path.join(SOURCE, "debian", "control"), encoding="utf-8") as f:
-        return re.search(r"^Homepage: (\S+)$", f.read(), re.M).group(1)
 
 
 def finished(process):
@@ -597,6 +653,94 @@ def reprotest_variations():
     return ",".join(variations), left_out
 
 
+class Release(unittest.TestCase):
+    """The release archive, as scripts/release.sh makes it: made twice, with other umasks and
+    time zones, it is the same bytes; unpacked into an empty folder, it is configured, built,
+    unit-tested and installed with cmake and ctest alone, with neither debian/ nor git there
+    (a git that fails is first on the path). The archive is made from the sources as they are,
+    so only a build with the defaults makes it: the other builds would make the same one."""
+
+    @classmethod
+    def setUpClass(cls):
+        if ARGS.sanitized or ARGS.site != ARGS.default_site:
+            raise unittest.SkipTest("the ordinary build's run makes and builds the release archive")
+        cls.work = tempfile.mkdtemp(prefix="tiveron-release-")
+        archives = []
+        for name, umask, zone in (("first", "022", "UTC0"), ("second", "077", "Asia/Vladivostok")):
+            folder = os.path.join(cls.work, name)
+            out = run(["bash", "-c", f'umask {umask} && exec "$@"', "bash",
+                       os.path.join(SOURCE, "scripts", "release.sh"), folder], env=dict(os.environ, TZ=zone))
+            archives.append(out.strip().splitlines()[-1])
+        cls.archives = archives
+        cls.archive = archives[0]
+        cls.top = f"tiveron-{ARGS.version}"
+
+        # Nothing but the unpacked archive: no SOURCE_DATE_EPOCH, and a git that says it was run.
+        cls.unpacked = os.path.join(cls.work, "unpacked")
+        os.makedirs(cls.unpacked)
+        run(["tar", "--extract", "--directory", cls.unpacked, "--file", cls.archive])
+        shim = os.path.join(cls.work, "shim")
+        os.makedirs(shim)
+        cls.git_mark = os.path.join(cls.work, "git-was-run")
+        with open(os.path.join(shim, "git"), "w") as f:
+            f.write(f"#!/bin/sh\necho \"$@\" >> {cls.git_mark}\necho 'git: not for this build' >&2\nexit 1\n")
+        os.chmod(os.path.join(shim, "git"), 0o755)
+        env = {name: value for name, value in os.environ.items() if name != "SOURCE_DATE_EPOCH"}
+        env["PATH"] = shim + os.pathsep + env.get("PATH", "")
+        sources, build = os.path.join(cls.unpacked, cls.top), os.path.join(cls.work, "build")
+        cls.prefix = os.path.join(cls.work, "prefix")
+        cls.configured = run([ARGS.cmake, "-S", sources, "-B", build, "-G", "Ninja", "-DTIVERON_WERROR=ON",
+                              "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], env=env)
+        print(f"cmake on the unpacked archive said:\n{cls.configured}", file=sys.stderr)
+        run([ARGS.cmake, "--build", build], env=env)
+        cls.unit = run([ARGS.ctest, "--test-dir", build, "-R", "^unit$", "--output-on-failure"], env=env)
+        run([ARGS.cmake, "--install", build, "--prefix", cls.prefix], env=env)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def test_archive_is_the_same_bytes_every_time(self):
+        with open(self.archives[0], "rb") as first, open(self.archives[1], "rb") as second:
+            self.assertTrue(first.read() == second.read(), "the two archives differ")
+
+    def test_archive_holds_the_sources_without_the_packaging(self):
+        listing = run(["tar", "--list", "--verbose", "--full-time", "--numeric-owner", "--file", self.archive],
+                      env=dict(os.environ, TZ="UTC0"))
+        names, owners, times = [], set(), set()
+        for line in listing.splitlines():
+            mode, owner, _, day, clock, name = line.split(None, 5)
+            names.append(name.rstrip("/"))
+            owners.add(owner)
+            times.add(f"{day} {clock}")
+            self.assertNotRegex(mode, "^.....w|^........w", name)
+        self.assertEqual(owners, {"0/0"})
+        self.assertEqual(times, {f"{ARGS.release_date} 00:00:00"})
+        self.assertTrue(all(name == self.top or name.startswith(self.top + "/") for name in names))
+        inside = {name[len(self.top) + 1:] for name in names if name != self.top}
+        for kept in ("CMakeLists.txt", "LICENSE", "README.md", "cmake/Version.cmake", "scripts/release.sh"):
+            self.assertIn(kept, inside)
+        for left_out in ("debian", ".git"):
+            self.assertNotIn(left_out, inside)
+        self.assertEqual([name for name in inside if name.startswith("build") or "__pycache__" in name], [])
+        self.assertEqual(names, sorted(names, key=lambda name: name.split("/")), "not in the order of their names")
+
+    def test_unpacked_archive_builds_and_installs_with_cmake_alone(self):
+        self.assertFalse(os.path.exists(self.git_mark), "the build ran git")
+        self.assertNotIn("CMake Warning", self.configured)
+        self.assertRegex(self.unit, r"100% tests passed, 0 tests failed out of 1")
+        installed = {os.path.relpath(os.path.join(folder, name), self.prefix)
+                     for folder, _, names in os.walk(self.prefix) for name in names}
+        self.assertEqual(installed, set(EXPECTED))
+        with open(os.path.join(self.prefix, "share", "doc", "tiveron", "LICENSE"), encoding="utf-8") as installed, \
+                open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as source:
+            self.assertEqual(installed.read(), source.read())
+        # The release the metainfo names is the sources' own, without dpkg's help.
+        metainfo = ET.parse(os.path.join(self.prefix, "share", "metainfo", f"{DESKTOP_ID}.metainfo.xml")).getroot()
+        release = metainfo.find("releases/release")
+        self.assertEqual((release.get("version"), release.get("date")), (ARGS.version, ARGS.release_date))
+
+
 @skip_without("dpkg-buildpackage", "dh", "dpkg-deb", "readelf")
 class Package(unittest.TestCase):
     """The Debian packages as the README builds them (scripts/package.sh): the source package
@@ -607,7 +751,7 @@ class Package(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if ARGS.sanitized or ARGS.site != package_site():
+        if ARGS.sanitized or ARGS.site != ARGS.default_site:
             raise unittest.SkipTest("the package is built with the defaults of debian/rules; the ordinary build's "
                                     "run builds and checks it")
         cls.work = tempfile.mkdtemp(prefix="tiveron-deb-")
@@ -625,7 +769,7 @@ class Package(unittest.TestCase):
         cls.folder, cls.version, cls.arch = folder, version, arch
         cls.deb = os.path.join(folder, f"tiveron_{version}_{arch}.deb")
         cls.dsc = os.path.join(folder, f"tiveron_{version}.dsc")
-        cls.changes = [os.path.join(folder, f"tiveron_{version}_{kind}.changes") for kind in ("source", arch)]
+        cls.changes = os.path.join(folder, f"tiveron_{version}_{arch}.changes")
 
         # reprotest's control build is the package just built; reprotest keeps a build's
         # packages in a folder named source-root of the folder it is given.
@@ -639,7 +783,7 @@ class Package(unittest.TestCase):
         reprotest = start(["reprotest", "--verbosity=1", "--no-diffoscope", f"--min-cpus={max(1, cores // 2)}",
                            f"--control-build={os.path.dirname(control)}", f"--store-dir={cls.reprotest_store}",
                            f"--vary={variations}", cls.dsc, "--", "null"], cwd=cls.work, env=env)
-        lintian = start(["lintian", "--pedantic", "--display-info", *cls.changes], cwd=cls.work)
+        lintian = start(["lintian", "--pedantic", "--display-info", cls.changes], cwd=cls.work)
         try:
             cls.autopkgtest = cls.run_autopkgtest()
         finally:
@@ -699,12 +843,21 @@ class Package(unittest.TestCase):
         self.assertEqual(times, {released})
 
     @skip_without("lintian")
-    def test_lintian_finds_nothing_in_the_source_and_binary_uploads(self):
-        # No tag at all, pedantic and informational ones included; the overrides the packages
-        # carry are each explained beside them.
+    def test_lintian_finds_nothing_in_the_upload(self):
+        # No tag at all, pedantic and informational ones included, on the one .changes of the
+        # source and binary packages; the overrides the packages carry are each explained
+        # beside them. The one exception is a lintian older than the policy the package
+        # follows (Debian 12's knows it up to 4.6.2): it says only that it cannot check that
+        # policy, and nothing else.
         code, output = self.lintian
         tags = [line for line in output.splitlines() if re.match(r"^[A-Z]: ", line) and not line.startswith("N:")]
-        self.assertEqual(tags, [], output)
+        with open(os.path.join(SOURCE, "debian", "control"), encoding="utf-8") as f:
+            standards = re.search(r"^Standards-Version: (\S+)$", f.read(), re.M).group(1)
+        known = lintian_policy_version()
+        expected = []
+        if version_key(standards) > version_key(known):
+            expected = [f"W: tiveron source: newer-standards-version {standards} (current is {known})"]
+        self.assertEqual(tags, expected, output)
         self.assertEqual(code, 0, output)
 
     def test_autopkgtest_smoke_test_passes_on_the_installed_package(self):
@@ -725,13 +878,18 @@ class Package(unittest.TestCase):
         self.assertEqual(self.field("Maintainer"), maintainer)
         self.assertEqual(self.field("Section"), "education")
         self.assertEqual(self.field("Homepage"), ARGS.site)
-        self.assertTrue(self.field("Description").splitlines()[0].strip())
+        # What a user choosing a package needs to know: a program for the X desktop, all in Russian.
+        synopsis, body = self.field("Description").split("\n", 1)
+        self.assertRegex(synopsis, r"\bX\b")
+        body = " ".join(body.split())
+        self.assertIn("graphical program for X", body)
+        self.assertIn("All its texts are in Russian.", body)
         self.assertEqual(self.field("Architecture"), self.arch)
         # Debian's order of the fields, as dpkg-gencontrol writes them.
         control = run(["dpkg-deb", "-f", self.deb])
         names = [line.split(":")[0] for line in control.splitlines() if not line.startswith(" ")]
         self.assertEqual(names, ["Package", "Version", "Architecture", "Maintainer", "Installed-Size", "Depends",
-                                 "Section", "Priority", "Homepage", "Description"])
+                                 "Recommends", "Section", "Priority", "Homepage", "Description"])
         # xz, as Debian's packages are compressed.
         members = run(["ar", "t", self.deb]).split()
         self.assertEqual(members, ["debian-binary", "control.tar.xz", "data.tar.xz"])
@@ -750,11 +908,32 @@ class Package(unittest.TestCase):
             self.assertEqual(os.path.basename(os.path.dirname(relative)), "man1")
         self.assertTrue(os.path.isfile(os.path.join(self.root, "usr", "bin", "tiveron")))
 
-    def test_depends_on_its_libraries_fonts_and_opener(self):
+    def test_depends_on_its_libraries_and_fonts_and_recommends_the_opener(self):
         depends = {d.strip().split(" ")[0] for d in self.field("Depends").split(",")}
-        for package in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libjpeg62-turbo", "fonts-liberation2",
-                        "fonts-triod-postnaja", "xdg-utils"):
+        # The packages of the libraries the program links, as this release names them
+        # (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13): dpkg-shlibdeps run again on
+        # the packaged program, and the owners of the libraries the loader finds for it.
+        substvars = os.path.join(self.work, "shlibdeps.substvars")
+        with tempfile.TemporaryDirectory(prefix="tiveron-shlibdeps-") as tree:
+            os.makedirs(os.path.join(tree, "debian"))
+            shutil.copy(os.path.join(SOURCE, "debian", "control"), os.path.join(tree, "debian", "control"))
+            run(["dpkg-shlibdeps", f"-T{substvars}", self.program], cwd=tree)
+        with open(substvars, encoding="utf-8") as f:
+            shlibs = re.search(r"^shlibs:Depends=(.*)$", f.read(), re.M).group(1)
+        from_shlibdeps = {d.strip().split(" ")[0] for d in shlibs.split(",")}
+        self.assertLessEqual(from_shlibdeps, depends)
+        needed = [re.search(r"\[(.*)\]", value).group(1) for tag, value in dynamic_section(self.program)
+                  if tag == "NEEDED"]
+        for library in ("libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libjpeg.so.62"):
+            with self.subTest(library):
+                self.assertIn(library, needed)
+                owner = library_package(self.program, library)
+                self.assertIn(owner, from_shlibdeps)
+        for package in ("fonts-liberation2", "fonts-triod-postnaja"):
             self.assertIn(package, depends)
+        # The quiz runs without xdg-utils; only the About window's link needs it.
+        self.assertNotIn("xdg-utils", depends)
+        self.assertEqual(self.field("Recommends"), "xdg-utils")
 
     def test_file_list(self):
         listed = set()
@@ -762,7 +941,7 @@ class Package(unittest.TestCase):
             name = line.split()[-1]
             if not name.endswith("/"):
                 listed.add(name)
-        self.assertEqual(listed, {"./usr/" + relative for relative in EXPECTED + DEBIAN_ONLY})
+        self.assertEqual(listed, {"./usr/" + relative for relative in PACKAGED})
 
     def test_program_is_hardened_and_stripped(self):
         dynamic = dynamic_section(self.program)
@@ -779,21 +958,13 @@ class Package(unittest.TestCase):
         self.assertNotIn(".debug_info", sections)
         self.assertNotIn(".comment", sections)
 
-    def test_copyright_states_the_programs_terms(self):
+    def test_copyright_states_the_programs_licence(self):
         path = self.path("share/doc/tiveron/copyright")
-        header, *paragraphs = dep5(path)
-        self.assertEqual(header["Format"], "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
-        self.assertEqual(header["Upstream-Name"], "tiveron")
-        self.assertEqual(header["Source"], ARGS.site)
-        self.assertEqual(len(paragraphs), 1)
-        files = paragraphs[0]
-        self.assertEqual(files["Files"], "*")
-        self.assertEqual(files["Copyright"], LEGAL_COPYRIGHT)
-        name, terms = files["License"].split("\n", 1)
-        self.assertEqual(terms.strip(), license_terms())
-        self.assertIn('Эта программа распространяется по принципу "as is" ("как есть").', terms)
+        with open(path, encoding="utf-8") as packaged, \
+                open(os.path.join(SOURCE, "debian", "copyright"), encoding="utf-8") as source:
+            self.assertEqual(packaged.read(), source.read())
         metainfo = ET.parse(self.path(f"share/metainfo/{DESKTOP_ID}.metainfo.xml")).getroot()
-        self.assertEqual(name, metainfo.findtext("project_license"))
+        self.assertEqual(metainfo.findtext("project_license"), SPDX_LICENSE)
 
     def test_changelog_is_the_sources_compressed_without_a_time_stamp(self):
         path = self.path("share/doc/tiveron/changelog.Debian.gz")
@@ -805,7 +976,7 @@ class Package(unittest.TestCase):
 
     @skip_without("man")
     def test_manual_pages_render_without_warnings_and_tell_what_is_installed(self):
-        installed = sorted("/usr/" + relative for relative in EXPECTED + DEBIAN_ONLY if "/icons/" not in relative)
+        installed = sorted("/usr/" + relative for relative in EXPECTED + PACKAGED if "/icons/" not in relative)
         for relative, headings in ((MAN_PAGES[0], ("NAME", "SYNOPSIS", "DESCRIPTION", "KEYS", "FILES")),
                                    (MAN_PAGES[1], ("ИМЯ", "ОБЗОР", "ОПИСАНИЕ", "КЛАВИШИ", "ФАЙЛЫ"))):
             with self.subTest(relative):
@@ -875,14 +1046,45 @@ class Package(unittest.TestCase):
             session.close()
 
 
+def version_key(version):
+    return [int(part) for part in version.split(".")]
+
+
+def lintian_policy_version():
+    """The newest version of Debian's policy that the installed lintian knows, in the three
+    parts of a Standards-Version."""
+    with open("/usr/share/lintian/data/debian-policy/releases.json", encoding="utf-8") as f:
+        releases = json.load(f)["releases"]
+    newest = max((release["version"] for release in releases), key=version_key)
+    return ".".join(newest.split(".")[:3])
+
+
+def library_package(program, library):
+    """The package that holds the file the loader finds for one of `program`'s libraries."""
+    found = re.search(rf"^\s*{re.escape(library)} => (\S+)", run(["ldd", program]), re.M)
+    assert found, f"the loader finds no {library} for {program}"
+    # dpkg knows the file by the path it installed, which on a merged /usr may lie under /lib.
+    path = os.path.realpath(found.group(1))
+    candidates = [path] + ([path[len("/usr"):]] if path.startswith("/usr/") else [])
+    for candidate in candidates:
+        result = subprocess.run(["dpkg-query", "-S", candidate], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                text=True)
+        if result.returncode == 0:
+            return result.stdout.split(":", 1)[0]
+    raise AssertionError(f"no package holds {path}")
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--program", required=True, help="the program in the build tree")
     parser.add_argument("--cmake", required=True)
+    parser.add_argument("--ctest", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--release-date", required=True)
     parser.add_argument("--site", required=True)
+    parser.add_argument("--default-site", required=True, help="the build's default site address")
     parser.add_argument("--sanitized", type=int, default=0, help="1 in a sanitizer build")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
