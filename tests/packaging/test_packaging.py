@@ -720,9 +720,9 @@ class Release(unittest.TestCase):
         inside = {name[len(self.top) + 1:] for name in names if name != self.top}
         for kept in ("CMakeLists.txt", "LICENSE", "README.md", "cmake/Version.cmake", "scripts/release.sh"):
             self.assertIn(kept, inside)
-        for left_out in ("debian", ".git"):
-            self.assertNotIn(left_out, inside)
-        self.assertEqual([name for name in inside if name.startswith("build") or "__pycache__" in name], [])
+        # Neither the packaging nor git's or the builds' files.
+        self.assertEqual(sorted(name for name in inside if name.split("/")[0] in ("debian", ".git")
+                                or name.startswith("build") or "__pycache__" in name), [])
         self.assertEqual(names, sorted(names, key=lambda name: name.split("/")), "not in the order of their names")
 
     def test_unpacked_archive_builds_and_installs_with_cmake_alone(self):
