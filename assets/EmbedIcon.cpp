@@ -1,6 +1,8 @@
-// Run while building: reads every image of an icon file the way Qt's image reader does and
-// writes them as a C++ source of premultiplied 32-bit ARGB pixel arrays, returned by the
-// function FUNCTION of namespace assets, which the program draws without an image plug-in.
+// Reads every image of an icon file the way Qt's image reader does and writes them as a C++
+// source of premultiplied 32-bit ARGB pixel arrays, returned by the function FUNCTION of
+// namespace assets, which the program draws without an image plug-in. Its output is kept in
+// assets/generated, so that the build runs nothing it has built itself (and the program can
+// be cross-built); the icon_pixels test runs it again and compares.
 //
 // Usage: embed_icon ICON.ico OUTPUT.cpp FUNCTION
 #include <QFile>
@@ -36,8 +38,10 @@ int main(int argc, char** argv)
 
     QString text;
     QTextStream out(&text);
-    out << "// Made from " << QString::fromLocal8Bit(argv[1]).section(QLatin1Char('/'), -1)
-        << " while building, by embed_icon.\n"
+    out << "// SPDX-License-Identifier: MIT\n"
+        << "// Made from " << QString::fromLocal8Bit(argv[1]).section(QLatin1Char('/'), -1)
+        << " by embed_icon (assets/EmbedIcon.cpp); the icon_pixels test checks that it is up to date.\n"
+        << "// clang-format off\n"
         << "#include \"assets/IconImages.h\"\n\n"
         << "namespace assets {\n\nnamespace {\n\n";
     for (qsizetype i = 0; i < images.size(); ++i) {

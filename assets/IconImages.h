@@ -16,10 +16,10 @@ struct IconImage
     const std::uint32_t* pixels;
 };
 
-// Every image of the program's icon file, in the file's order; made while building.
+// Every image of the program's icon file, in the file's order (assets/generated).
 std::span<const IconImage> programIconImages();
 
-// Every image of the emblem's icon file, in the file's order; made while building.
+// Every image of the emblem's icon file, in the file's order (assets/generated).
 std::span<const IconImage> emblemImages();
 
 // The image over the compiled-in pixels, without a copy of them.
