@@ -319,6 +319,12 @@ class Sources(unittest.TestCase):
         self.assertEqual(licences[DEBIAN_LICENSE].strip(), license_terms())
         self.assertIn('THE SOFTWARE IS PROVIDED "AS IS"', license_terms())
 
+    def test_every_source_file_names_its_licence(self):
+        # Each file that can carry a comment begins with the licence's SPDX line.
+        result = subprocess.run([sys.executable, os.path.join(SOURCE, "scripts", "spdx.py"), "--check"],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
 
 class Installed(unittest.TestCase):
     """cmake --install into a temporary prefix."""
