@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/VersionSection.h"
 
 // The version information in the executable itself, where a reader of the file (readelf -p

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads every image of an icon file the way Qt's image reader does and writes them as a C++
 // source of premultiplied 32-bit ARGB pixel arrays, returned by the function FUNCTION of
 // namespace assets, which the program draws without an image plug-in. Its output is kept in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "assets/Emblem.h"
 
 #include "assets/IconImages.h"

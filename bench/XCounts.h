@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The X traffic counters the request counter (xcounts.so, loaded into the measured program)
 // keeps in a small file it shares with the X watcher, which reads them at its marks.

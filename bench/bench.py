@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Measures the quiz against three baselines on a private X server (Xvfb with openbox) and
 prints the figures with the targets they are held to.
 

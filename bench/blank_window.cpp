@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program can show: one plain window of the quiz window's client
 // size. The benchmark reports the quiz against it.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the first question window shows at start, built directly with Qt and nothing
 // else: the same panels, buttons, options, texts, fonts and banner, in one window. The
 // benchmark reports the quiz against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the picture decoder on each of the program's five pictures, and runs the whole
 // quiz in process (offscreen) to count how often pictures are decoded: the banner that
 // thirteen windows show must be decoded once. Prints key=value lines for the runner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole quiz built directly with Qt and nothing of the program's own toolkit, the way a
 // good Qt Widgets developer would do the same work, and no less: the same fourteen windows
 // (twelve questions, the results and About) with the same captions, window flags, texts,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the quiz and the benchmark programs (Release, -O2) and
 # measures the quiz against its baselines on a private X server. Usage: bench/run.sh [ROUNDS]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts a program's X requests and round trips, loaded into it with LD_PRELOAD. It stands
 // in front of libxcb's functions that send requests (Qt's own requests, and Xlib's, which go
 // out in batches through xcb_writev) and of those that wait for a reply, passes every call

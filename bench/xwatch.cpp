@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the current X display and watches the X server with the DAMAGE
 // extension to time it: from just before the process starts to the last drawing into its
 // window once drawing has settled, and, optionally, each step of the quiz: from the click on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The site address is shown in every caption (built as Latin-1 text), written into the
 # AppStream metainfo and handed to the desktop's opener, so only plain printable ASCII is
 # allowed, and none of the characters that a caption, an XML file or an opener might read

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program's version and the day it was released, written here and nowhere else: the
 # project takes its version from them, the release archive and a build without
 # SOURCE_DATE_EPOCH their date. The top entry of debian/changelog repeats the version with a

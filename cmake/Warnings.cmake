@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The compiler warnings each of the project's own targets is built with; with
 # TIVERON_WERROR they are errors. Given per target, so that targets of other projects
 # brought into the build keep their own.

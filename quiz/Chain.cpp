@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Chain.h"
 
 #include "quiz/Forms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Forms.h"
 
 tk::Form* Form1 = nullptr;

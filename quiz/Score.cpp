@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Score.h"
 
 std::int32_t Score = 0;

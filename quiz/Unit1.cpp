@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Unit1.h"
 
 #include "quiz/Chain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Unit12.h"
 
 TForm12::TForm12()

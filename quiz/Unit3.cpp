@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Unit3.h"
 
 TForm3::TForm3()

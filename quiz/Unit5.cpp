@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Unit5.h"
 
 TForm5::TForm5()

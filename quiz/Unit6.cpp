@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Unit6.h"
 
 TForm6::TForm6()

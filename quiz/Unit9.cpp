@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Unit9.h"
 
 TForm9::TForm9()

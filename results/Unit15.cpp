@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "results/Unit15.h"
 
 #include "quiz/Score.h"

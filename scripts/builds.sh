@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the quiz in each folder named and runs its tests, on the release this runs on; the
 # test command runs it on this machine and in the Debian 13 root. A folder's name says its
 # kind: ...sanitize is a debug build with AddressSanitizer and UndefinedBehaviorSanitizer,

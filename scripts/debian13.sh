@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command in a Debian 13 root, as root, with this source tree at /src: the way the
 # test command tests the quiz on Debian 13 from a Debian 12 machine.
 #

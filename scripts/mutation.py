@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Plants small faults in the program's sources one at a time, rebuilds, runs the tests and
 reports every fault that no test catches.
 

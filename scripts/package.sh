@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing and builds the Debian packages with dpkg-buildpackage, in a folder
 # of their own (build-deb by default): the release archive of the sources (scripts/release.sh)
 # as the upstream archive, the source package made from it with debian/, the binary package

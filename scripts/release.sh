@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the release archive of the program's sources, tiveron-VERSION.tar.xz, with the
 # version of cmake/Version.cmake: the sources as they are here, without the Debian packaging,
 # the build folders and git's own files. It builds with CMake alone (see the README). The same

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the licence's SPDX line at the head of every file of the sources that can carry one,
 in the comment form of the file's kind, and leaves files that have it as they are; with
 --check it changes nothing, lists the files without it and fails if there are any.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the quiz and runs every test on the two Debian releases it
 # is made for: on this machine's Debian 12 in an ordinary build, in one with another site
 # address and in one with the sanitizers; and, at the same time, in a Debian 13 root (see

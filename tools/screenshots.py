@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Screenshots of each kind of window, taken from the real program under Xvfb with openbox.
 
     PYTHONPATH=tests python3 tools/screenshots.py build/app/tiveron [docs]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Write a single-image, fully opaque, palette-based ICO from a binary PPM (P6).
 
 Usage: make_ico.py INPUT.ppm OUTPUT.ico BITS

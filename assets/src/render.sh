@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Needs: rsvg-convert (librsvg2-bin), cjpeg (libjpeg-turbo-progs), ImageMagick (convert), python3; fonts-oldstandard and fonts-dejavu for the lettering.
 set -euo pipefail
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every C++ file of the project laid out as .clang-format says. Run as a script with
 # -DSOURCE=<the source tree> -DCLANG_FORMAT=<the program>; it reads the folders of code only,
 # so the build folders beside them are never searched.

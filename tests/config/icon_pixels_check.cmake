@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The pixels compiled into the program (assets/generated) against what embed_icon makes of
 # the icon files now. Run as a script with -DEMBED_ICON=<embed_icon> -DSOURCE=<the source
 # tree> -DOUTPUT=<a folder of the build>.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Addresses the build accepts and refuses as SITE_ADDRESS, each checked by the same
 # configure-time rule the build applies. Run as: cmake -DCHECK=<SiteAddress.cmake> -P this file
 set(accepted

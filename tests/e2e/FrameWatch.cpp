@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints one line with the window id for every _NET_REQUEST_FRAME_EXTENTS that a client
 // sends to the root window, after a first line "ready". With "silent-wm" it first poses as
 // a window manager that announces the request and never answers it; with "unsupported" it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plug-in that says it is the xcb platform (and one named "marking") and, when loaded, creates the file that
 // TIVERON_TEST_PLUGIN_MARK names. It is no platform at all: a program that loads it falls
 // back to the real one, and only the mark shows that code was loaded from a path the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The built program on a real X server (Xvfb) with a real window manager (openbox)."""
 
 import argparse

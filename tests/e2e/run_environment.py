@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """What the environment may change about the built program on a real X server, and what it
 may not: Qt's variables, the opener's environment, window managers that are dead, silent or
 without frame questions, the one line of a program that cannot run, and 8-bit screens."""

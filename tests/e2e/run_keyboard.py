@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The whole quiz answered from the keyboard alone on a real X server (Xvfb) with a window
 manager (openbox): Tab, the arrow keys and Enter, with nothing clicked. The results it ends
 on are the ones a run answered with the mouse ends on, pixel for pixel.

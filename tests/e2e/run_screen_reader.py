@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """What a screen reader says as each window of the quiz appears: Debian's Orca, on a real X
 server (Xvfb) with a window manager (openbox) and the desktop's accessibility bus, through a
 whole quiz answered from the keyboard. Orca's own debug log says what it speaks.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The built program on a real X server under what a desktop may do around it: no session
 bus, a second X screen, window managers that die, come or differ (openbox, mutter, metacity,
 xfwm4, kwin, fluxbox), displays that cannot be reached, and the window manager's own actions on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry for the picture decoder: any input gives a null image or a sane one, and
 // nothing is printed, nothing ends the process.
 #include "toolkit/platform/Jpeg.h"

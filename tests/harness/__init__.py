@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the Python tests, the benchmark and the tools share: the private X session they run
 the program in, and the tests' own table of what the windows are meant to be.
 

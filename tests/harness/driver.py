@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The built program driven on a session's X server, for the tests and the screenshot tool.
 
 The program is started in an XSession; its windows are found by their names in the tests'

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The tests' own table of what the windows are meant to be, read from expectations.json
 beside this file. The program's code is never read: a wrong correct option or place in the
 program shows up as a difference from this table."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X server with a window manager and a session bus, and small helpers to look at
 and drive its windows: X properties, events and pixels are read over an X connection of its
 own (python3-xlib), pixels handed on as images (python3-pil)."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints what the scaling of a window starts from at a desktop resolution, set up as the
 // program sets itself up: the pixel size of the window default font at that resolution,
 // the height of "0" in it, and the height of "0" in the default font at 96 dpi.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Finds a window's panels, buttons and pictures in a screenshot of its client area and
 compares them with the window's layout in the tests' table at a scale factor.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The built program's windows on a real X server, at 96 and at 144 dpi: every panel, button
 and picture where the layout tables put them at the window's scale, to the pixel; at 96 dpi
 the About window as well, with its bevels and its texts' colours.

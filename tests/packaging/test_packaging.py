@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The installed files where a desktop looks for them, their validators, and the Debian package:
 built from an optimised build with Debian's hardening flags, checked with lintian and man, and
 started from a throwaway root under Xvfb with openbox."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "assets/ProgramIcon.h"
 #include "assets/Emblem.h"
 

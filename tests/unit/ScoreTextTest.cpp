@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/Score.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/VersionInfo.h"
 #include "app/VersionSection.h"
 #include "quiz/Title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AboutTest.h"
 
 #include "Expectations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccessibilityTest.h"
 
 #include "ProgramFixture.h"

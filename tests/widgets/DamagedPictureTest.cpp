@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DamagedPictureTest.h"
 
 #include "WidgetTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DpiTest.h"
 
 #include "Expectations.h"

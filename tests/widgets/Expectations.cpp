@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Expectations.h"
 
 #include "ProgramFixture.h"

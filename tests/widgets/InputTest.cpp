@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InputTest.h"
 
 #include "Expectations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KeyboardTest.h"
 
 #include "ProgramFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PreparingTest.h"
 
 #include "Expectations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramFixture.h"
 
 #include "app/Startup.h"

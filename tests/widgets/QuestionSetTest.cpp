@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QuestionSetTest.h"
 
 #include "Expectations.h"

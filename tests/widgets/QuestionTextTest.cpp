@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QuestionTextTest.h"
 
 #include "Expectations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RandomUseTest.h"
 
 #include "Expectations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ResultsTest.h"
 
 #include "Expectations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SharedLookTest.h"
 
 #include "WidgetTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowSummaryTest.h"
 
 #include "Expectations.h"

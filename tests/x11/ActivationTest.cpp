@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ActivationTest.h"
 
 #include "../widgets/ProgramFixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs a window test executable on a private X server with a window manager, where the
 focus and activation come from the server and not from Qt's offscreen platform.
 

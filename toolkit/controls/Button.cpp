@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/controls/Button.h"
 
 #include "toolkit/controls/ArrowKeys.h"

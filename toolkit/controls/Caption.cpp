@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/controls/Caption.h"
 
 #include "toolkit/controls/HeldWork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/controls/Label.h"
 
 #include "toolkit/controls/HeldWork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/controls/TextControl.h"
 
 #include "toolkit/controls/AccessibleTexts.h"

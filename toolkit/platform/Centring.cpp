@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/platform/Centring.h"
 
 #include "toolkit/platform/FrameExtents.h"

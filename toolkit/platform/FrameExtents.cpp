@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/platform/FrameExtents.h"
 
 #include "toolkit/platform/Display.h"

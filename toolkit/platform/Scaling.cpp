@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/platform/Scaling.h"
 
 #include <cmath>

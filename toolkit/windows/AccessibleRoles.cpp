@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/windows/AccessibleRoles.h"
 
 #include "toolkit/controls/PictureBox.h"

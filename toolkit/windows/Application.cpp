@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/windows/Application.h"
 
 #include "toolkit/platform/FrameExtents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/windows/Form.h"
 
 #include "toolkit/controls/AccessibleTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/windows/InformationIcon.h"
 
 #include <QImage>

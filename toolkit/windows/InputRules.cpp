@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/windows/InputRules.h"
 
 #include <QKeyEvent>

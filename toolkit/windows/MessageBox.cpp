@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/windows/MessageBox.h"
 
 #include "toolkit/platform/Centring.h"
