@@ -7,7 +7,7 @@ BUILD_PACKAGES="cmake ninja-build g++ pkgconf qt6-base-dev libjpeg-dev libxcb1-d
 # build-essential, which desktop installs do not have.
 PACKAGE_PACKAGES="build-essential debhelper dpkg-dev xz-utils"
 RUN_PACKAGES="fonts-liberation2 fonts-triod-postnaja fonts-dejavu-core xdg-utils"
-TEST_PACKAGES="libgtest-dev python3 python3-xlib python3-pil xvfb xauth openbox mutter metacity xfwm4 kwin-x11 kwin-style-breeze fluxbox dbus-x11 dbus-bin strace xdotool x11-utils x11-xserver-utils dbus-daemon libjpeg-turbo-progs imagemagick librsvg2-bin desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev file lintian man-db locales orca at-spi2-core debhelper reprotest disorderfs faketime autopkgtest groff-base clang-format-19"
+TEST_PACKAGES="libgtest-dev python3 python3-xlib python3-pil xvfb xauth openbox mutter metacity xfwm4 kwin-x11 kwin-style-breeze fluxbox dbus-x11 dbus-bin strace xdotool x11-utils x11-xserver-utils dbus-daemon libjpeg-turbo-progs imagemagick librsvg2-bin desktop-file-utils appstream appstream-compose librsvg2-common dpkg-dev file lintian man-db locales orca at-spi2-core debhelper reprotest disorderfs faketime autopkgtest groff-base clang-format-19 kwin-wayland xwayland weston libglib2.0-bin"
 # What assets/src/render.sh draws the pictures and icons with.
 ASSET_PACKAGES="librsvg2-bin libjpeg-turbo-progs imagemagick python3 fonts-oldstandard fonts-dejavu-core"
 # What the test command makes its Debian 13 root with.
