@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -93,8 +94,10 @@ QByteArray selectionOwnerText(const QByteArray& selection, const char* property)
         xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
             connection, xcb_get_selection_owner(connection, selectionAtom->atom), nullptr);
         if (owner && owner->owner != XCB_WINDOW_NONE) {
+            // Any type: dbus-launch's address is a string, an XSETTINGS manager's settings are of
+            // a type of their own.
             const xcb_get_property_cookie_t cookie =
-                xcb_get_property(connection, 0, owner->owner, propertyAtom->atom, XCB_ATOM_STRING, 0, 1024);
+                xcb_get_property(connection, 0, owner->owner, propertyAtom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 65536);
             xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
             if (reply && reply->format == 8)
                 text = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -121,12 +124,94 @@ void setDisplayDepth(int bitsPerPixel)
     g_depth = bitsPerPixel;
 }
 
+bool xsettingsInteger(const QByteArray& settings, const QByteArray& name, int* value)
+{
+    // A byte order, a serial and a count, then each setting: its type, its name (padded to
+    // four bytes) and the serial it last changed in, then an integer, a string (its length
+    // and its bytes, padded) or a colour of four 16-bit parts.
+    const auto size = qsizetype(settings.size());
+    const bool bigEndian = size > 0 && settings[0] == 'B';
+    const auto card = [&](qsizetype at, int bytes, quint32* out) {
+        if (at < 0 || at + bytes > size)
+            return false;
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const auto byte = quint32(quint8(settings[at + (bigEndian ? i : bytes - 1 - i)]));
+            v = (v << 8) | byte;
+        }
+        *out = v;
+        return true;
+    };
+    const auto padded = [](quint32 length) { return qsizetype(length + 3) / 4 * 4; };
+    quint32 count = 0;
+    if (!card(8, 4, &count))
+        return false;
+    qsizetype at = 12;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 type = 0;
+        quint32 nameLength = 0;
+        if (!card(at, 1, &type) || !card(at + 2, 2, &nameLength) || at + 4 + qsizetype(nameLength) > size)
+            return false;
+        const QByteArray settingName = settings.mid(at + 4, nameLength);
+        at += 4 + padded(nameLength) + 4;
+        quint32 length = 0;
+        switch (type) {
+        case 0:
+            if (!card(at, 4, &length))
+                return false;
+            if (settingName == name) {
+                *value = qint32(length);
+                return true;
+            }
+            at += 4;
+            break;
+        case 1:
+            if (!card(at, 4, &length) || length > quint32(size))
+                return false;
+            at += 4 + padded(length);
+            break;
+        case 2:
+            at += 8;
+            break;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// What the session's XSETTINGS manager of the program's X screen tells in Xft/DPI, in dots
+// per inch; 0 where there is none, or it tells none.
+double xsettingsDpi()
+{
+    int number = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &number))
+        std::free(host);
+    int dpi = 0;
+    if (!xsettingsInteger(selectionOwnerText("_XSETTINGS_S" + QByteArray::number(number), "_XSETTINGS_SETTINGS"),
+                          "Xft/DPI", &dpi) ||
+        dpi <= 0)
+        return 0;
+    return dpi / 1024.0;
+}
+
+} // namespace
+
 double logicalDpi()
 {
     if (g_dpi > 0)
         return g_dpi;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchY() : 96.0;
+    const double qtDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    if (std::abs(qtDpi - 96.0) >= 0.01)
+        return qtDpi;
+    // Read once: every window is scaled as it is built, all by the same value.
+    static const double told = xsettingsDpi();
+    return told > 0 ? told : qtDpi;
 }
 
 void setLogicalDpi(double dpi)

@@ -27,7 +27,13 @@ bool choosePaintableVisual();
 // X11, where nobody owns it or the owner has no such property.
 QByteArray selectionOwnerText(const QByteArray& selection, const char* property);
 
-// Logical dots per inch of the desktop; tests may set it.
+// The integer setting `name` in `settings`, the value of an XSETTINGS manager's
+// _XSETTINGS_SETTINGS property; false where it holds none, or the data is damaged.
+bool xsettingsInteger(const QByteArray& settings, const QByteArray& name, int* value);
+
+// Logical dots per inch of the desktop: what the Xft.dpi resource sets, as Qt reads it;
+// where that leaves Qt at 96, what the session's XSETTINGS manager tells in Xft/DPI, which
+// Qt takes only when it changes. Tests may set it.
 double logicalDpi();
 void setLogicalDpi(double dpi); // 0 returns to the real desktop's value
 
