@@ -166,7 +166,7 @@ bool xsettingsInteger(const QByteArray& settings, const QByteArray& name, int* v
             at += 4;
             break;
         case 1:
-            if (!card(at, 4, &length) || length > quint32(size))
+            if (!card(at, 4, &length))
                 return false;
             at += 4 + padded(length);
             break;
