@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The built program in the Wayland sessions of GNOME (mutter) and KDE (kwin), and under
 weston, each run headless with XWayland, the program given both the X and the Wayland display:
 where its windows land, input by click and by key, nothing left running after it ends, the

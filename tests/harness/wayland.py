@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private Wayland session: GNOME's mutter, KDE's kwin or weston run headless with XWayland,
 a session bus of its own, and programs given both the X display XWayland offers and the
 Wayland display, as in a desktop's Wayland session. Everything the X tests look at goes

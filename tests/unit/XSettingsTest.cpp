@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/platform/Display.h"
 
 #include <gtest/gtest.h>
