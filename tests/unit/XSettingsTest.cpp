@@ -73,8 +73,9 @@ TEST_P(XSettingsTest, FindsTheIntegerOrTellsNone)
     int value = 0;
     const bool found = tk::xsettingsInteger(c.data(c.bigEndian), "Xft/DPI", &value);
     EXPECT_EQ(found, c.expected.has_value()) << c.what;
-    if (found && c.expected)
+    if (found && c.expected) {
         EXPECT_EQ(value, *c.expected) << c.what;
+    }
 }
 
 QByteArray alone(bool b)
