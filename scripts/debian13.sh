@@ -59,7 +59,10 @@ inside() {
         mount --rbind /dev "$root/dev"
         mount --rbind /sys "$root/sys"
         mount -t proc proc "$root/proc"
-        mount -t tmpfs tmpfs "$root/tmp"
+        mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+        # As a booted system has them (systemd-tmpfiles makes them): X servers and compositors
+        # put their sockets there and some insist that it is there, open to all.
+        mkdir -m 1777 "$root/tmp/.X11-unix" "$root/tmp/.ICE-unix"
         mount -t tmpfs tmpfs "$root/run"
         mount --bind /etc/resolv.conf "$root/etc/resolv.conf"
         mount --bind "$sources" "$root/src"
