@@ -31,10 +31,14 @@ SCALED = [
 ]
 
 
-# What a session itself runs until it closes: the compositors, XWayland, weston's helpers,
-# the placeholder of mutter's and kwin's session, and the session bus.
+# What a session itself runs until it closes: the compositors, XWayland, mutter 48's frame
+# drawer, weston's helpers, the placeholder of mutter's and kwin's session, and the session
+# bus with the accessibility bus and registry that it starts for the first program that asks
+# (kwin 6 asks itself), as in every desktop session; the session's close checks that they end
+# with it.
 SESSION_PROCESSES = {"mutter", "kwin_wayland", "weston", "Xwayland", "Xvfb", "weston-keyboard", "weston-desktop-",
-                     "sleep", "dbus-run-sessio", "dbus-daemon", "cat"}
+                     "mutter-x11-fram", "sleep", "dbus-run-sessio", "dbus-daemon", "at-spi-bus-laun",
+                     "at-spi2-registr", "cat"}
 
 
 def centred(area, size):

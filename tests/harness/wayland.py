@@ -131,9 +131,16 @@ class WaylandSession(XSession):
             # No lock screen or window effects to wait for, in a session nobody looks at.
             f.write("[Compositing]\nAnimationSpeed=0\n[Xwayland]\n" + (f"Scale={self.scale}\n" if self.scale != 1 else ""))
         env = dict(self.env, QT_QPA_PLATFORM="offscreen")
+        # The virtual output's size is given in logical pixels: kwin 5 scales it once for the
+        # X programs that scale themselves, kwin 6 twice (by the output's scale and by
+        # XWayland's), so the size asked for is divided as many times.
+        version = subprocess.run([plain, "--version"], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                 text=True).stdout
+        major = int(re.search(r"(\d+)\.", version).group(1)) if re.search(r"(\d+)\.", version) else 5
+        shrink = self.scale * (self.scale if major >= 6 else 1)
         self.wm = subprocess.Popen(
             [plain, "--virtual", "--xwayland", "--no-lockscreen", "--no-global-shortcuts",
-             "--width", str(self.width // self.scale), "--height", str(self.height // self.scale), "--scale",
+             "--width", str(self.width // shrink), "--height", str(self.height // shrink), "--scale",
              str(self.scale), "--socket", self.wayland_display, "--exit-with-session", script],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self._placeholder_said(told)
