@@ -183,64 +183,78 @@ class SessionBus(Case):
             self.skipTest("dbus-launch or the accessibility bus launcher is missing")
         for case in ("the session's bus", "the user's own bus", "the display's own bus", "no bus"):
             with self.subTest(case):
-                session = self.session()
-                # A runtime folder with no bus in it, but for the user's own bus.
-                bare = {k: v for k, v in session.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
-                bare["XDG_RUNTIME_DIR"] = session.home
-                if case == "the session's bus":
-                    env, bus_env = session.env, session.env
-                elif case == "the user's own bus":
-                    env, bus_env = bare, dict(bare, DBUS_SESSION_BUS_ADDRESS=self.users_own_bus(session, bare))
-                elif case == "the display's own bus":
-                    env, bus_env = bare, dict(bare, DBUS_SESSION_BUS_ADDRESS=self.displays_own_bus(bare))
-                else:
-                    env, bus_env = bare, None
-                accessibility = self.accessibility_bus(session, bus_env) if bus_env else None
-                received = os.path.join(session.home, "browser-environment")
-                # Written whole under another name first, so that the file is complete once it
-                # is there.
-                browser = session.install_browser(f"env -0 > {received}.part && mv {received}.part {received}\n")
-                env = dict(env, BROWSER=browser)
-                before = self.buses(session)
+                try:
+                    self.check_bus(case)
+                finally:
+                    # What the test started for the case goes whether the case passed or not,
+                    # before the next one starts.
+                    self.doCleanups()
 
-                program = self.start(session, env)
-                window = program.window(CHAIN[0])
-                if accessibility:
-                    self.assertEqual(session.wait_for(lambda: self.accessible_name(accessibility, program.pid()), 10,
-                                                      "the program on the accessibility bus"), "Тиверон")
-                window.click("BitBtn1")
-                self.assertEqual(program.finish(), (0, "", ""))
-                # A bus started for the program would outlive it: a while in which it would be
-                # seen, as dbus-launch leaves its daemon behind.
-                time.sleep(0.5)
-                self.assertEqual(self.buses(session) - before, set(), "the program left a bus running")
+    def check_bus(self, case):
+        session = self.session()
+        # The accessibility bus, its registry and the display's bus are the test's own.
+        self.addCleanup(self.end_started_for_the_test, session)
+        # A runtime folder with no bus in it, but for the user's own bus.
+        bare = {k: v for k, v in session.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+        bare["XDG_RUNTIME_DIR"] = session.home
+        if case == "the session's bus":
+            env, bus_env = session.env, session.env
+        elif case == "the user's own bus":
+            env, bus_env = bare, dict(bare, DBUS_SESSION_BUS_ADDRESS=self.users_own_bus(session, bare))
+        elif case == "the display's own bus":
+            env, bus_env = bare, dict(bare, DBUS_SESSION_BUS_ADDRESS=self.displays_own_bus(bare))
+        else:
+            env, bus_env = bare, None
+        accessibility = self.accessibility_bus(session, bus_env) if bus_env else None
+        received = os.path.join(session.home, "browser-environment")
+        # Written whole under another name first, so that the file is complete once it
+        # is there.
+        browser = session.install_browser(f"env -0 > {received}.part && mv {received}.part {received}\n")
+        env = dict(env, BROWSER=browser)
+        before = self.buses(session)
 
-                # The opener gets the environment the program was started with, the user's bus
-                # address included. Where no bus can be found, the opener asks the session bus
-                # which desktop runs, and libdbus would start a bus for the display that outlives
-                # everything: there the one address that names no bus is added, and nothing else.
-                # The display's own bus is found by the opener as by the program.
-                before = {pid for pid, _ in session.leftovers()}
-                program = self.start(session, env)
-                window = program.window(CHAIN[0])
-                window.click("BitBtn2")
-                program.window(ABOUT).key("Return")
-                seen = dict(e.split("=", 1) for e in wait_for_file(session, received, what="the browser").split("\0")
-                            if "=" in e)
-                expected = dict(env, DBUS_SESSION_BUS_ADDRESS="disabled:") if case == "no bus" else env
-                # PWD is kept by each shell on the way (xdg-open is one), which sets it to its own
-                # working folder whenever the inherited value names another.
-                differences = {k: (seen.get(k), expected.get(k)) for k in set(seen) | set(expected)
-                               if k != "PWD" and seen.get(k) != expected.get(k)}
-                self.assertEqual(differences, {}, "the browser's environment: (got, expected)")
-                window.click("BitBtn1")
-                self.assertEqual(program.finish(), (0, "", ""))
-                self.assertEqual(self.left_running(session, before), set(),
-                                 "left running after the site was opened and the program ended")
-                # The accessibility bus, its registry and the display's bus are the test's own.
-                for pid in self.started_for_the_test(session):
-                    os.kill(pid, signal.SIGKILL)
-                self.doCleanups()
+        program = self.start(session, env)
+        window = program.window(CHAIN[0])
+        if accessibility:
+            self.assertEqual(session.wait_for(lambda: self.accessible_name(accessibility, program.pid()), 10,
+                                              "the program on the accessibility bus"), "Тиверон")
+        window.click("BitBtn1")
+        self.assertEqual(program.finish(), (0, "", ""))
+        # A bus started for the program would outlive it: a while in which it would be
+        # seen, as dbus-launch leaves its daemon behind.
+        time.sleep(0.5)
+        self.assertEqual(self.buses(session) - before, set(), "the program left a bus running")
+
+        # The opener gets the environment the program was started with, the user's bus
+        # address included. Where no bus can be found, the opener asks the session bus
+        # which desktop runs, and libdbus would start a bus for the display that outlives
+        # everything: there the one address that names no bus is added, and nothing else.
+        # The display's own bus is found by the opener as by the program.
+        before = {pid for pid, _ in session.leftovers()}
+        program = self.start(session, env)
+        window = program.window(CHAIN[0])
+        window.click("BitBtn2")
+        program.window(ABOUT).key("Return")
+        seen = dict(e.split("=", 1) for e in wait_for_file(session, received, what="the browser").split("\0")
+                    if "=" in e)
+        expected = dict(env, DBUS_SESSION_BUS_ADDRESS="disabled:") if case == "no bus" else env
+        # PWD is kept by each shell on the way (xdg-open is one), which sets it to its own
+        # working folder whenever the inherited value names another.
+        differences = {k: (seen.get(k), expected.get(k)) for k in set(seen) | set(expected)
+                       if k != "PWD" and seen.get(k) != expected.get(k)}
+        self.assertEqual(differences, {}, "the browser's environment: (got, expected)")
+        window.click("BitBtn1")
+        self.assertEqual(program.finish(), (0, "", ""))
+        self.assertEqual(self.left_running(session, before), set(),
+                         "left running after the site was opened and the program ended")
+
+    @classmethod
+    def end_started_for_the_test(cls, session):
+        for pid in cls.started_for_the_test(session):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:  # it ended meanwhile
+                pass
 
     @staticmethod
     def started_for_the_test(session):
