@@ -79,10 +79,12 @@ bool choosePaintableVisual()
 
 QByteArray selectionOwnerText(const QByteArray& selection, const char* property)
 {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    // A connection of its own, which may be made before Qt has opened the display.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
         return {};
-    xcb_connection_t* connection = x11->connection();
+    }
     const xcb_intern_atom_cookie_t selectionCookie =
         xcb_intern_atom(connection, 1, static_cast<uint16_t>(selection.size()), selection.constData());
     const xcb_intern_atom_cookie_t propertyCookie =
@@ -108,6 +110,7 @@ QByteArray selectionOwnerText(const QByteArray& selection, const char* property)
     }
     std::free(selectionAtom);
     std::free(propertyAtom);
+    xcb_disconnect(connection);
     return text;
 }
 

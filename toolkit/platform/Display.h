@@ -23,8 +23,10 @@ void setDisplayDepth(int bitsPerPixel); // 0 returns to the real display's depth
 // instead; false when the screen offers none. Nothing changes off X11.
 bool choosePaintableVisual();
 
-// The text of a property of the window that owns the X selection `selection`; empty off
-// X11, where nobody owns it or the owner has no such property.
+// The text of a property of the window that owns the X selection `selection` on the display
+// DISPLAY names, asked over a short connection of its own, so that it serves before Qt has
+// opened the display; empty where the display cannot be reached, nobody owns the selection
+// or the owner has no such property.
 QByteArray selectionOwnerText(const QByteArray& selection, const char* property);
 
 // The integer setting `name` in `settings`, the value of an XSETTINGS manager's

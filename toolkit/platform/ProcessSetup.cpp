@@ -74,19 +74,6 @@ bool userBusExists()
            status.st_uid == ::getuid();
 }
 
-// Where no address is given and the user has no bus of their own, libdbus would start a bus
-// for the X display (dbus-launch --autolaunch and a dbus-daemon) the first time Qt's
-// accessibility asks for the session bus, and those stay running after the program has
-// ended. Until the display is open, an address that names no transport makes every
-// connection fail at once instead. True when that was done.
-bool keepFromStartingASessionBus()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || userBusExists())
-        return false;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    return true;
-}
-
 // The local machine's id, as libdbus reads it.
 QByteArray machineId()
 {
@@ -116,6 +103,27 @@ QByteArray displaysSessionBus()
         .trimmed();
 }
 
+// The session bus is settled before Qt's application object exists, because Qt may connect
+// to it while the object is being built (its desktop services ask the bus for portals), and
+// it keeps the first connection it made for the rest of the run, failed or not.
+//
+// Where no address is given and the user has no bus of their own, the program joins the
+// bus kept for the display. Where there is none either, libdbus would start one (dbus-launch
+// --autolaunch and a dbus-daemon) the first time Qt asks for the session bus, and those stay
+// running after the program has ended: an address that names no transport makes every
+// connection fail at once instead. True when no bus was found.
+bool settleSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || userBusExists())
+        return false;
+    if (const QByteArray address = displaysSessionBus(); !address.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        return false;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return true;
+}
+
 } // namespace
 
 ProcessSetup::ProcessSetup(const char* programName, const char* platform) : m_programName(programName)
@@ -124,7 +132,9 @@ ProcessSetup::ProcessSetup(const char* programName, const char* platform) : m_pr
     catchBrokenPipes();
     rememberLaunchEnvironment();
     prepareEnvironment(platform);
-    m_noSessionBus = keepFromStartingASessionBus();
+    // Without a session bus of its own, the program starts none, nor lets the desktop's
+    // opener start one.
+    setSessionBusMissing(settleSessionBus());
     g_setup = this;
     qInstallMessageHandler(handleMessage);
     // The handler must hear Qt's warning about a lost display whatever logging rules the
@@ -143,14 +153,6 @@ ProcessSetup::~ProcessSetup()
 void ProcessSetup::displayOpened()
 {
     releaseDisplayMessages();
-    // Without a session bus of its own, the program joins the one kept for the display if
-    // there is one, and otherwise starts none, nor lets the desktop's opener start one.
-    if (m_noSessionBus) {
-        const QByteArray address = displaysSessionBus();
-        if (!address.isEmpty())
-            qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        setSessionBusMissing(address.isEmpty());
-    }
     if (!choosePaintableVisual())
         fail("cannot start: the screen offers no colour visual of 15 bits or more to paint on");
 }

@@ -31,9 +31,11 @@ protected:
     // starts on its behalf; then one scaling (ours, not Qt's high-DPI scaling), none of the
     // variables that change the look, load code from elsewhere or make warnings fatal, and
     // the given platform whatever QT_QPA_PLATFORM says: "xcb" for the program, which places
-    // its own windows on the X display; "offscreen" for the tests. Installs the message
-    // handler, and holds back what the X libraries write to stderr while the display is
-    // opened (a refusing server's reason), so that only the program's own line gets through.
+    // its own windows on the X display; "offscreen" for the tests. Settles the session bus
+    // before Qt can connect to it: the one the program was given, the user's, the one kept
+    // for the display, or none, and then none is started. Installs the message handler, and
+    // holds back what the X libraries write to stderr while the display is opened (a
+    // refusing server's reason), so that only the program's own line gets through.
     ProcessSetup(const char* programName, const char* platform);
     ~ProcessSetup();
 
@@ -68,8 +70,6 @@ private:
     bool m_openingDisplay = false;
     // Qt said it could not connect to the display while the application object was built.
     bool m_noConnection = false;
-    // No session bus was there to be found, and none may be started for the program.
-    bool m_noSessionBus = false;
 };
 
 } // namespace tk
