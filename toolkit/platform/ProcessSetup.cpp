@@ -111,7 +111,9 @@ QByteArray displaysSessionBus()
 // bus kept for the display. Where there is none either, libdbus would start one (dbus-launch
 // --autolaunch and a dbus-daemon) the first time Qt asks for the session bus, and those stay
 // running after the program has ended: an address that names no transport makes every
-// connection fail at once instead. True when no bus was found.
+// connection fail at once instead, and Qt is told that no desktop portal can be reached, so
+// that it does not leave a call to one waiting for an answer that never comes. True when no
+// bus was found.
 bool settleSessionBus()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || userBusExists())
@@ -121,6 +123,7 @@ bool settleSessionBus()
         return false;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
     return true;
 }
 
