@@ -9,6 +9,7 @@
 #include "quiz/Title.h"
 #include "quiz/Unit1.h"
 #include "results/Unit15.h"
+#include "toolkit/windows/MessageBox.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -272,4 +273,21 @@ void AccessibilityTest::objectNamesAreNeverHeard()
 int main(int argc, char** argv)
 {
     return runWidgetTest<AccessibilityTest>(argc, argv);
+}
+
+void AccessibilityTest::messageBoxIsAnAlertWhoseTextIsItsMessage()
+{
+    restartProgram();
+    // A reader reads an alert's text with its title, however few words the message has; the
+    // message is not told a second time as a description.
+    const QString message = QStringLiteral("Сделай выбор!");
+    tk::MessageBox box(quizForm(), message);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Information"));
+    QCOMPARE(accessible->text(QAccessible::Description), QString());
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), message);
 }

@@ -18,4 +18,5 @@ private slots:
     void everyWindowNamesWhatItShows();
     void namesLeaveOuterSpacesOut();
     void objectNamesAreNeverHeard();
+    void messageBoxIsAnAlertWhoseTextIsItsMessage();
 };

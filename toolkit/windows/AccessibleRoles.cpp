@@ -4,6 +4,7 @@
 #include "toolkit/controls/PictureBox.h"
 #include "toolkit/controls/TextControl.h"
 #include "toolkit/windows/Form.h"
+#include "toolkit/windows/MessageBox.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -66,12 +67,55 @@ public:
     }
 };
 
+// The message box, an alert whose text is its message, as an alert on a web page gives its
+// own: a screen reader reads an alert's text with its title, where it may pass over a label
+// that it takes for too short to be the message (Orca 48 reads no such label of fewer than
+// three words). The text can only be read: it has no caret, selection or places of its own.
+class AccessibleMessage : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessibleMessage(MessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return message().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(message().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString message() const { return static_cast<const MessageBox*>(widget())->text(); }
+};
+
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
     if (object == qApp)
         return new AccessibleApplication;
     if (auto* form = qobject_cast<Form*>(object))
         return new AccessibleForm(form);
+    if (auto* box = qobject_cast<MessageBox*>(object))
+        return new AccessibleMessage(box);
     if (auto* text = qobject_cast<TextControl*>(object))
         return new AccessibleText(text);
     if (auto* picture = qobject_cast<PictureBox*>(object))
