@@ -9,6 +9,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QPointer>
 
 #include <utility>
 
@@ -123,6 +124,48 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     return nullptr;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// A window's description is read as the window becomes active, with its name. Orca 48 and
+// later read it only where the focus comes from a control of another of the program's
+// windows, as from one question to the next. Where it comes from outside the program (its
+// first window, or one the user comes back to from elsewhere) or from the message box, they
+// take the window itself for what had the focus before, and skip its description. There the
+// description is announced too, which these readers speak as it comes, after the first
+// control. Qt 6.4 knows no announcements, and Orca 43 reads the description with the window
+// each time.
+class DescriptionAnnouncer
+{
+public:
+    void focusChanged(QWidget* old, QWidget* now)
+    {
+        // Qt's focus passes through no control at all between two windows: the control that
+        // had it last is kept meanwhile.
+        const QPointer<QWidget> before = old ? QPointer<QWidget>(old) : m_lastFocus;
+        m_lastFocus = now ? now : old;
+        if (!now || !QAccessible::isActive())
+            return;
+        QWidget* window = now->window();
+        const bool entered = !old || old->window() != window;
+        const bool fromAnotherForm = before && before->window() != window && qobject_cast<Form*>(before->window());
+        auto* form = qobject_cast<Form*>(window);
+        if (!entered || fromAnotherForm || !form)
+            return;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form);
+        if (const QString description = accessible ? accessible->text(QAccessible::Description) : QString();
+            !description.isEmpty()) {
+            QAccessibleAnnouncementEvent announcement(form, description);
+            QAccessible::updateAccessibility(&announcement);
+        }
+    }
+
+private:
+    QPointer<QWidget> m_lastFocus;
+};
+
+DescriptionAnnouncer g_announcer;
+QMetaObject::Connection g_focusFollower;
+#endif
+
 } // namespace
 
 void installAccessibleRoles(std::function<QString()> applicationName)
@@ -130,6 +173,11 @@ void installAccessibleRoles(std::function<QString()> applicationName)
     g_applicationName = std::move(applicationName);
     // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(accessibleControl);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QObject::disconnect(g_focusFollower);
+    g_focusFollower = QObject::connect(qApp, &QApplication::focusChanged,
+                                       [](QWidget* old, QWidget* now) { g_announcer.focusChanged(old, now); });
+#endif
 }
 
 } // namespace tk

@@ -14,8 +14,11 @@ namespace tk {
 // its text, each without outer spaces, unless the program gives it a name of its own; a
 // window is described by its summary (Form::setSummary) unless the program gives it a
 // description of its own; the names are read when a screen reader asks, and nothing is
-// stored for them in the controls. Buttons and options are read by Qt's own interfaces, from
-// their text. A null `applicationName` leaves the application with Qt's name.
+// stored for them in the controls. Where the focus comes into a window from outside the
+// program or from the message box, the window's description is also announced (with Qt 6.8
+// and later), for readers that skip it there. Buttons and options are read by Qt's own
+// interfaces, from their text. A null `applicationName` leaves the application with Qt's
+// name.
 void installAccessibleRoles(std::function<QString()> applicationName);
 
 } // namespace tk
