@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""What a screen reader says as each window of the quiz appears: Debian's Orca, on a real X
-server (Xvfb) with a window manager (openbox) and the desktop's accessibility bus, through a
-whole quiz answered from the keyboard. Orca's own debug log says what it speaks.
+"""What a screen reader says as each window of the quiz appears: the Orca of the Debian release
+the test runs on (43 on Debian 12, 48 on Debian 13), on a real X server (Xvfb) with a window
+manager (openbox) and the desktop's accessibility bus, through a whole quiz answered from the
+keyboard, the message box on the way. Orca's own debug log says what it speaks.
 
 Arguments: the program and the build's SITE_ADDRESS. Skipped (77) where Orca is not
 installed."""
@@ -19,7 +20,7 @@ import time
 import tty
 import unittest
 
-from harness.driver import Quiz
+from harness.driver import MESSAGE_BOX, Quiz
 from harness.expectations import CHAIN, CORRECT, OPENINGS, OPTIONS, RESULTS
 from harness.xsession import XSession, skip_unless_installed
 
@@ -29,9 +30,28 @@ SITE = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
 # What the buttons say, as Orca reads them out.
 BUTTONS = {"BitBtn1": "Выход", "BitBtn2": "О программе", "BitBtn3": "Дальше"}
+# The keys the test presses, by the names that Orca 48 says as they are pressed (its key echo),
+# which are Orca's own words and not what the program tells it.
+KEY_ECHO = {"tab", "return", "up", "down"}
+# A button as Orca reads it: its name and role, which Orca 43 calls "push button" and Orca 48
+# "button".
+BUTTON = re.compile(r"(.+?) (?:push )?button\.")
 # What "Дальше" is read with, with the full stop Orca ends it with: Tab reaches no option
 # until one is chosen, so it says how to reach them.
 NEXT_HINT = "Ответить и перейти к следующему окну. Стрелки вверх и вниз выбирают ответ."
+
+
+def button_said(name):
+    """A test of an utterance: Orca reading button `name`."""
+    def said(utterance):
+        read = BUTTON.fullmatch(utterance)
+        return read is not None and read.group(1) == name
+    return said
+
+
+def words(text):
+    """The words a listener hears, without the pauses that punctuation makes."""
+    return re.findall(r"\w+", text)
 
 
 def score_text(n):
@@ -73,7 +93,7 @@ class SpeechLog:
             for line in lines:
                 text = line.decode("utf-8", "replace").rstrip("\r")
                 said = SPOKEN.search(text)
-                if said:
+                if said and said.group(1).strip() not in KEY_ECHO:
                     heard.append(said.group(1))
             if heard:
                 with self.changed:
@@ -104,6 +124,17 @@ class SpeechLog:
                     raise AssertionError(f"Orca never said {what}; it said:\n  " +
                                          "\n  ".join(self.spoken[self.cursor:]))
                 self.changed.wait(min(left, 0.1) if given_up else left)
+
+    def each(self, *wanted):
+        """The first utterance from the cursor on for each of `wanted` (pairs of a test and what
+        it waits for), in whatever order they come; the cursor moves past the last of them."""
+        start = self.cursor
+        found = []
+        for test, what in wanted:
+            self.cursor = start
+            found.append(self.wait_for(test, what))
+        self.cursor = max(found) + 1
+        return found
 
     def following(self, index, count, seconds=30):
         """The `count` utterances after `index`, once Orca has said them."""
@@ -165,14 +196,32 @@ class ScreenReader(unittest.TestCase):
         self.log.close()
         self.lock.close()
 
+    def reading(self, first, last, what):
+        """What Orca says from the utterance for which `first` holds to the one for which `last`
+        holds, as one text: Orca releases differ in how they cut a reading into utterances and
+        where they put the full stops between them, not in what a listener hears."""
+        start = self.log.wait_for(first, what)
+        self.log.cursor = start
+        end = self.log.wait_for(last, f"the end of {what}")
+        return " ".join(self.log.spoken[start:end + 1])
+
     def assertWindowRead(self, name, reading):
-        """As the window appears Orca says its name, then `reading` (a test of what it reads
-        next), then the control with the first focus, "Выход"."""
-        index = self.log.wait_for(lambda said: said == name + " frame.", f"{name!r} as its window appeared")
-        following = self.log.following(index, 2)
-        self.assertEqual(len(following), 2, f"{name}: {following}")
-        self.assertTrue(reading(following[0]), f"{name}: then {following[0]!r}")
-        self.assertEqual(following[1], BUTTONS["BitBtn1"] + " push button.", name)
+        """As the window appears Orca says its name and role, the control with the first focus,
+        "Выход", and once what the window tells of itself (`reading`, a test of it): with the
+        name, or on its own before or after the first control. Orca 43 reads it with the
+        window; Orca 48 too, but where nothing of the program had the focus before, after the
+        first control."""
+        opening = f"{name} frame"
+        start = self.log.wait_for(lambda said: said.startswith(opening), f"{name!r} as its window appeared")
+        self.log.cursor = start
+
+        def tells(said):
+            return reading((said[len(opening):] if said.startswith(opening) else said).strip(". "))
+        self.log.each((tells, f"what {name!r} tells of itself"),
+                      (button_said(BUTTONS["BitBtn1"]), f"the first focus on {name!r}"))
+        told = [said for said in self.log.spoken[start:self.log.cursor] if tells(said)]
+        self.assertEqual(len(told), 1, f"{name}: told {told}")
+        return tells
 
     def assertFocusRead(self, number, control):
         """What Orca says of `control` on question `number` once a key has given it the focus:
@@ -180,14 +229,35 @@ class ScreenReader(unittest.TestCase):
         on by its name, as chosen, and its place among the three."""
         if control in BUTTONS:
             button = BUTTONS[control]
-            index = self.log.wait_for(lambda said: said == button + " push button.", f"{button!r} focused")
+            index = self.log.wait_for(button_said(button), f"{button!r} focused")
             if control == "BitBtn3":
                 self.assertEqual(self.log.following(index, 1), [NEXT_HINT], f"question {number}")
             return
         place = int(control[-1])
         option = OPTIONS[number - 1][place - 1].strip()
-        index = self.log.wait_for(lambda said: said.rstrip(". ") == option, f"option {option!r}")
-        self.assertEqual(self.log.following(index, 2), ["selected radio button", f"{place} из 3."], option)
+        heard = self.reading(lambda said: said.startswith(option), lambda said: said.endswith(f"{place} из 3."),
+                             f"option {option!r}")
+        self.assertEqual(words(heard), words(f"{option} selected radio button {place} из 3"), option)
+
+    def assertMessageRead(self, window, tells):
+        """"Дальше" pressed with no answer chosen: Orca reads the message box with its title, its
+        text and its button; once it is answered, what the window tells of itself (`tells`, a
+        test of it) again, and "Дальше", which has the focus again."""
+        for control in ("BitBtn2", "BitBtn3"):
+            window.press("Tab")
+            self.assertFocusRead(1, control)
+        self.session.key_to_focus("Return")
+        box = self.program.window(MESSAGE_BOX, other_than=(window,), focused=True)
+        heard = self.reading(lambda said: said.startswith("alert Information"), button_said("OK"), "the message box")
+        self.assertEqual(heard[len("alert Information"):heard.rindex("OK")].strip(". "), "Сделай выбор!", heard)
+        back = box.press_away("Return", CHAIN[0])
+        # Back on "Дальше", where the box was asked for; Tab goes round to "Выход".
+        button = BUTTONS["BitBtn3"]
+        self.log.each((tells, "the question again"),
+                      (button_said(button), f"{button!r} focused again"))
+        back.press("Tab")
+        self.assertFocusRead(1, "BitBtn1")
+        return back
 
     def test_each_window_is_read_as_it_appears(self):
         self.program = Quiz(self.session, PROGRAM, SITE)
@@ -196,16 +266,18 @@ class ScreenReader(unittest.TestCase):
             # The question, the answers and the score before it, as the window appears.
             opening, score = OPENINGS[number - 1].strip(), score_text(number - 1)
             answers = ", ".join(option.strip() for option in OPTIONS[number - 1])
-            self.assertWindowRead(f"Тиверон, вопрос {number} из 12",
-                                  lambda said: said.startswith(opening) and
-                                  said.endswith(f" Варианты ответа: {answers}. {score}."))
+            tells = self.assertWindowRead(f"Тиверон, вопрос {number} из 12",
+                                          lambda said: said.startswith(opening) and
+                                          said.endswith(f" Варианты ответа: {answers}. {score}"))
+            if number == 1:
+                window = self.assertMessageRead(window, tells)
             read = self.log.cursor
             then = CHAIN[number] if number < len(CHAIN) else RESULTS
             window = window.answer_by_keys(correct, then, upwards=number % 2 == 0,
                                            heard=lambda control: self.assertFocusRead(number, control))
-            # The question was read once, with the window; the keys that reach the answers
-            # never bring it again.
-            again = [said for said in self.log.spoken[read:self.log.cursor] if said.startswith(opening)]
+            # The question was read once as the window appeared; the keys that reach the
+            # answers never bring it again.
+            again = [said for said in self.log.spoken[read:self.log.cursor] if "Варианты ответа:" in said]
             self.assertEqual(again, [], f"question {number}")
         self.assertWindowRead(
             "Тиверон, итоги", lambda said: said == "Вы набрали: 12 баллов. Поздравляем! Вы набрали максимальное "
