@@ -75,8 +75,9 @@ inside() {
     ' bash "$root" "$PWD" "$@"
 }
 
+# A booted system has a machine ID, which D-Bus needs to start a session bus for a display.
 usable() {
-    [ -f "$made" ] && [ -x "$root/bin/bash" ] && [ -d "$root/src" ] &&
+    [ -f "$made" ] && [ -x "$root/bin/bash" ] && [ -d "$root/src" ] && [ -s "$root/etc/machine-id" ] &&
         [ -z "$(inside dpkg --audit 2>&1)" ]
 }
 
@@ -87,8 +88,11 @@ make_root() {
     local sources=("deb $main_archive $release main" "deb $main_archive $release-updates main")
     [ -n "$security_archive" ] && sources+=("deb $security_archive $release-security main")
     mmdebstrap --quiet --variant=apt --include="$(packages | paste -sd,)" \
-        --customize-hook='mkdir -p "$1/src"' "$release" "$root.new" "${sources[@]}" > "$folder/mmdebstrap.log" 2>&1 ||
+        --customize-hook='mkdir -p "$1/src"' \
+        "$release" "$root.new" "${sources[@]}" > "$folder/mmdebstrap.log" 2>&1 ||
         fail "mmdebstrap could not make a root of Debian 13 from $main_archive (see build-debian13/mmdebstrap.log)"
+    # mmdebstrap leaves the machine ID empty, for the first boot to fill in.
+    tr -d - < /proc/sys/kernel/random/uuid > "$root.new/etc/machine-id"
     mv "$root.new" "$root"
     echo "$release" > "$made"
 }
