@@ -52,10 +52,11 @@ packages() {
 
 # Runs "$@" in the root, in namespaces of its own.
 inside() {
-    unshare --mount --propagation private --pid --fork --kill-child -- bash -c '
+    unshare --mount --propagation private --pid --fork --kill-child "${network[@]}" -- bash -c '
         set -e
         root=$1 sources=$2
         shift 2
+        [ -z "$OWN_NETWORK" ] || ip link set lo up
         mount --rbind /dev "$root/dev"
         mount --rbind /sys "$root/sys"
         mount -t proc proc "$root/proc"
@@ -74,6 +75,10 @@ inside() {
             /bin/bash -c "cd /src && exec \"\$@\"" command "$@"
     ' bash "$root" "$PWD" "$@"
 }
+# What changes the root reaches the archive; the command itself runs in a network of its own,
+# with only its loopback: the X servers and compositors of its tests name their sockets in
+# the network's abstract socket space, where those of this machine's tests would meet them.
+network=()
 
 # A booted system has a machine ID, which D-Bus needs to start a session bus for a display.
 usable() {
@@ -122,4 +127,5 @@ if usable; then
 else
     make_root
 fi
-inside "$@"
+network=(--net)
+OWN_NETWORK=yes inside "$@"

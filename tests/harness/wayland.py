@@ -5,6 +5,7 @@ Wayland display, as in a desktop's Wayland session. Everything the X tests look 
 through the X display, as in XSession."""
 
 import contextlib
+import fcntl
 import os
 import re
 import shutil
@@ -52,9 +53,14 @@ class WaylandSession(XSession):
         self.bus, self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
         try:
             self.wayland_display = "tiveron-" + os.path.basename(self.home)
-            self.display = getattr(self, "_start_" + compositor)()
-            self.env.update(DISPLAY=self.display, WAYLAND_DISPLAY=self.wayland_display)
-            self.wait_for_x(30)
+            # Compositors choose their X display number by the lock files they find, and two
+            # that start at the same moment on one machine (tests of other builds) may choose
+            # the same: one starts at a time, until its X display answers.
+            with open(os.path.join(tempfile.gettempdir(), "tiveron-compositor-start.lock"), "a") as lock:
+                fcntl.flock(lock, fcntl.LOCK_EX)
+                self.display = getattr(self, "_start_" + compositor)()
+                self.env.update(DISPLAY=self.display, WAYLAND_DISPLAY=self.wayland_display)
+                self.wait_for_x(30)
             self._connect()
             self.wait_for(lambda: self._root_has("_NET_SUPPORTING_WM_CHECK"), 30, f"{compositor}'s window manager")
         except BaseException:
