@@ -250,7 +250,12 @@ class ScreenReader(unittest.TestCase):
         box = self.program.window(MESSAGE_BOX, other_than=(window,), focused=True)
         heard = self.reading(lambda said: said.startswith("alert Information"), button_said("OK"), "the message box")
         self.assertEqual(heard[len("alert Information"):heard.rindex("OK")].strip(". "), "Сделай выбор!", heard)
-        back = box.press_away("Return", CHAIN[0])
+        # Dismissed by its close box: a key pressed on it stays queued in Qt for Orca's answer,
+        # and where that answer is late Qt 6.4 loses the key's event once the box is gone,
+        # which a sanitizer build reports as a leak. The keys that dismiss it are tested
+        # without a screen reader.
+        box.close_box()
+        back = self.program.window(CHAIN[0], other_than=(box,), only=True, focused=True)
         # Back on "Дальше", where the box was asked for; Tab goes round to "Выход".
         button = BUTTONS["BitBtn3"]
         self.log.each((tells, "the question again"),
