@@ -558,6 +558,11 @@ class Placement(Case):
                 program = self.start(session)
                 window = program.window(CHAIN[0])
                 frame = self.assertCentredInPlace(window, True, told, None)
+                # Clicked once its frame is drawn and the screen has settled: mutter 48 draws
+                # frames in a process of its own, and a click sent while it still frames the
+                # window may be lost.
+                session.wait_for(lambda: session.drawn(session.frame_of(window.id)), 10, "the first window's frame")
+                session.quiet(0.3)
                 window.click("BitBtn3")  # nothing chosen
                 box = program.window(MESSAGE_BOX)
                 frame = self.assertCentredInPlace(box, True, told, frame)
