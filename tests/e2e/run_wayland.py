@@ -58,12 +58,23 @@ class Case(SessionCase):
         return self.started(Quiz(session, ARGS.program, ARGS.site, env=env))
 
     def assertCentred(self, window, session):
-        """The window's frame, as the window manager tells it, centred on the X screen."""
-        x, y, w, h = window.geometry()
-        left, right, top, bottom = window.frame_extents()
+        """The window's frame, as the window manager tells it, centred on the X screen: at
+        once, or after the one move that the first window of a kind may make where the
+        compositor tells its frame only once it has framed it."""
         sw, sh = session.screen_size()
-        self.assertEqual((x - left, y - top), (centred(sw, w + left + right), centred(sh, h + top + bottom)),
-                         f"{window.name}, frame {(left, right, top, bottom)}")
+
+        def places():
+            x, y, w, h = window.geometry()
+            left, right, top, bottom = window.frame_extents()
+            return (x - left, y - top), (centred(sw, w + left + right), centred(sh, h + top + bottom))
+
+        try:
+            session.wait_for(lambda: places()[0] == places()[1], 5, "")
+        except AssertionError:
+            pass
+        at, wanted = places()
+        self.assertEqual(at, wanted, f"{window.name}, frame {window.frame_extents()}")
+        self.assertLessEqual(window.moves(), 1, f"moves of {window.name} after it appeared")
 
 
 class Desktops(Case):
