@@ -74,11 +74,15 @@ TAboutBox::TAboutBox() : tk::Form(363, 519, Frame::Dialog, Position::ScreenCentr
     BitBtn1->setFont(tk::makeFont(QStringLiteral("Times New Roman"), 13, true, true));
     BitBtn1->setTextColour(tk::blue);
     tk::setAccessibleDescription(BitBtn1, QStringLiteral("Открыть ") + QLatin1String(SiteAddress) +
-                                              QStringLiteral(" в браузере"));
+                                              QStringLiteral(" в браузере и закрыть это окно"));
 
     OKButton = new tk::Button(this, 143, 484, 75, 25);
     OKButton->setCaption(QStringLiteral("OK"));
     setDefaultButton(OKButton);
+
+    // What a screen reader says of the window as it becomes active: its heading, which readers
+    // pass over as a label of one word; the credit line and the terms they read themselves.
+    setSummary({{.controls = {ProductName}}});
 
     // The window and its controls go by the names the About window gives them.
     setObjectName(QStringLiteral("AboutBox"));

@@ -505,7 +505,7 @@ protected:
         setAccessibleDescription(m_question->text().trimmed() + QStringLiteral(" Варианты ответа: ") +
                                  m_options[0]->text() + QStringLiteral(", ") + m_options[1]->text() +
                                  QStringLiteral(", ") + m_options[2]->text() + QStringLiteral(". ") + m_score->text() +
-                                 QStringLiteral("."));
+                                 QStringLiteral(". Чтобы выбрать ответ, нажмите Tab два раза, затем стрелку."));
         QuizWindow::showEvent(event);
     }
 
@@ -617,8 +617,9 @@ public:
              Qt::AlignHCenter);
         text(frame, {73, 241, 199, 89}, QStringLiteral(" "), faces().terms, Qt::AlignHCenter);
         text(frame, {72, 342, 201, 83}, QStringLiteral("         "), faces().terms, Qt::AlignHCenter);
-        QPushButton* link = button(frame, {76, 429, 193, 25}, QStringLiteral("Перейти на сайт ORVANTEL "), faces().link,
-                                   QStringLiteral("Открыть ") + siteAddress + QStringLiteral(" в браузере"));
+        QPushButton* link =
+            button(frame, {76, 429, 193, 25}, QStringLiteral("Перейти на сайт ORVANTEL "), faces().link,
+                   QStringLiteral("Открыть ") + siteAddress + QStringLiteral(" в браузере и закрыть это окно"));
         // The button draws its own bevel in the style's shadow, not the panel's.
         link->setPalette(colours({QPalette::Dark}, QApplication::palette().color(QPalette::Dark)));
         QPushButton* ok = button(this, {143, 484, 75, 25}, QStringLiteral("OK"), QApplication::font());

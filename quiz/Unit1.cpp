@@ -140,10 +140,12 @@ void TForm1::styleQuestionText(tk::StaticText* text)
 void TForm1::setQuestionText(tk::StaticText* text)
 {
     // What a screen reader says as the window becomes active: the question, the answers to
-    // choose from, then the score.
+    // choose from, the score, then how the answers are reached from "Выход", where the focus
+    // starts.
     setSummary({{.controls = {text}},
                 {.lead = QStringLiteral("Варианты ответа:"), .controls = {RadioButton1, RadioButton2, RadioButton3}},
-                {.controls = {Label7}}});
+                {.controls = {Label7}},
+                {.lead = QStringLiteral("Чтобы выбрать ответ, нажмите Tab два раза, затем стрелку.")}});
 }
 
 void TForm1::showEvent(QShowEvent* event)

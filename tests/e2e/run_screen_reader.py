@@ -40,6 +40,9 @@ BUTTON = re.compile(r"(.+?) (?:push )?button\.")
 # What "Дальше" is read with, with the full stop Orca ends it with: Tab reaches no option
 # until one is chosen, so it says how to reach them.
 NEXT_HINT = "Ответить и перейти к следующему окну. Стрелки вверх и вниз выбирают ответ."
+# Said after the score as a question window appears: how the answers are reached from where
+# the focus starts.
+ANSWER_HINT = "Чтобы выбрать ответ, нажмите Tab два раза, затем стрелку"
 
 
 def button_said(name):
@@ -275,6 +278,24 @@ class ScreenReader(unittest.TestCase):
         self.assertFocusRead(1, "BitBtn1")
         return back
 
+    def assertAboutRead(self, window):
+        """"О программе" pressed: Orca reads the About window with its heading, and the link
+        that gets the focus with what pressing it does; once OK has closed it, "О программе"
+        has the focus again, and Shift+Tab goes back to "Выход"."""
+        window.press("Tab")
+        self.assertFocusRead(1, "BitBtn2")
+        self.session.key_to_focus("Return")
+        about = self.program.window("AboutBox", other_than=(window,), focused=True)
+        self.log.each((lambda said: re.search(r"\bТиверон\b(?!,)", said) is not None, "the About window's heading"),
+                      (lambda said: said.rstrip(". ").endswith("в браузере и закрыть это окно"), "what the link does"))
+        about.click("OKButton")
+        self.program.gone(about)
+        back = self.program.window(CHAIN[0], only=True, focused=True)
+        self.log.wait_for(button_said(BUTTONS["BitBtn2"]), "'О программе' focused again")
+        back.press("shift+Tab")
+        self.assertFocusRead(1, "BitBtn1")
+        return back
+
     def test_each_window_is_read_as_it_appears(self):
         self.program = Quiz(self.session, PROGRAM, SITE)
         window = self.program.window(CHAIN[0], only=True, focused=True)
@@ -285,12 +306,13 @@ class ScreenReader(unittest.TestCase):
             answers = ", ".join(option.strip() for option in OPTIONS[number - 1])
             tells = self.assertWindowRead(f"Тиверон, вопрос {number} из 12",
                                           lambda said: said.startswith(opening) and
-                                          said.endswith(f" Варианты ответа: {answers}. {score}"),
+                                          said.endswith(f" Варианты ответа: {answers}. {score}. {ANSWER_HINT}"),
                                           may_miss=number > 1 and ORCA_MAY_MISS_LATER_QUESTIONS)
             if tells is None:
                 missed.append(number)
             if number == 1:
                 window = self.assertMessageRead(window, tells)
+                window = self.assertAboutRead(window)
             read = self.log.cursor
             then = CHAIN[number] if number < len(CHAIN) else RESULTS
             window = window.answer_by_keys(correct, then, upwards=number % 2 == 0,

@@ -4,6 +4,7 @@
 #include "Expectations.h"
 #include "ProgramFixture.h"
 #include "WidgetTestMain.h"
+#include "app/Unit2.h"
 #include "quiz/Forms.h"
 #include "quiz/Score.h"
 #include "quiz/Unit1.h"
@@ -18,6 +19,8 @@
 namespace {
 
 std::unique_ptr<ProgramFixture> g_program;
+// Said after the score: how the answers are reached from "Выход", where the focus starts.
+const QString AnswerHint = QStringLiteral("Чтобы выбрать ответ, нажмите Tab два раза, затем стрелку.");
 
 void startProgram()
 {
@@ -67,7 +70,7 @@ void WindowSummaryTest::everyQuestionIsReadWithTheScoreSoFar()
             answers << option.trimmed();
         QCOMPARE(readAs(form, QAccessible::Description), question + QStringLiteral(" Варианты ответа: ") +
                                                              answers.join(QStringLiteral(", ")) + QStringLiteral(". ") +
-                                                             *ScoreText(score) + '.');
+                                                             *ScoreText(score) + QStringLiteral(". ") + AnswerHint);
 
         const int chosen = right[int(i)] ? row.correct : row.correct % 3 + 1;
         tk::RadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
@@ -111,14 +114,17 @@ void WindowSummaryTest::resultsAreReadWithTheScoreAndTheVerdict()
     QCOMPARE(readAs(Form15, QAccessible::Description), reading);
 }
 
-void WindowSummaryTest::aboutWindowKeepsItsOwnReading()
+void WindowSummaryTest::aboutWindowIsReadWithItsHeading()
 {
-    // A dialog is read whole by the screen reader itself; the program adds nothing to it.
+    // The screen reader reads the dialog's credit line and terms itself, but passes over its
+    // one-word heading; the window tells it. The link says what pressing it does.
     startProgram();
     static_cast<TForm1*>(Form1)->BitBtn2Click();
     ProgramFixture::settle();
     QVERIFY(AboutBox->isVisible());
-    QCOMPARE(readAs(AboutBox, QAccessible::Description), QString());
+    QCOMPARE(readAs(AboutBox, QAccessible::Description), QStringLiteral("Тиверон."));
+    QVERIFY(readAs(static_cast<TAboutBox*>(AboutBox)->BitBtn1, QAccessible::Description)
+                .endsWith(QStringLiteral(" в браузере и закрыть это окно")));
 }
 
 void WindowSummaryTest::summaryReadsOnlyWhatShows()

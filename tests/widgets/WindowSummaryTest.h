@@ -16,6 +16,6 @@ private slots:
     void everyQuestionIsReadWithTheScoreSoFar();
     void resultsAreReadWithTheScoreAndTheVerdict_data();
     void resultsAreReadWithTheScoreAndTheVerdict();
-    void aboutWindowKeepsItsOwnReading();
+    void aboutWindowIsReadWithItsHeading();
     void summaryReadsOnlyWhatShows();
 };

@@ -243,11 +243,13 @@ QString Form::summary() const
             if (QString text = accessible ? accessible->text(QAccessible::Name).trimmed() : QString(); !text.isEmpty())
                 texts << text;
         }
-        if (texts.isEmpty())
+        // A part of controls that show nothing is left out; a part of words alone is read as
+        // they stand.
+        if (texts.isEmpty() && (!part.controls.isEmpty() || part.lead.isEmpty()))
             continue;
         QString sentence = texts.join(QStringLiteral(", "));
         if (!part.lead.isEmpty())
-            sentence.prepend(part.lead + QLatin1Char(' '));
+            sentence = texts.isEmpty() ? part.lead : part.lead + QLatin1Char(' ') + sentence;
         // Each part is heard as a sentence of its own, unless it leads into the next.
         if (!sentence.back().isPunct())
             sentence += QLatin1Char('.');

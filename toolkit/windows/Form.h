@@ -57,8 +57,8 @@ public:
     };
     // What a screen reader reads, part by part in this order, as the window becomes active,
     // before the control with the focus: the window's description, made when the reader asks
-    // from the controls that are showing then. Where the program gives the window a
-    // description of its own, that is read instead.
+    // from the controls that are showing then; a part without controls is its lead alone. Where the program gives the
+    // window a description of its own, that is read instead.
     void setSummary(const QList<SummaryPart>& parts);
     QString summary() const;
 
