@@ -15,7 +15,9 @@ Each mutant is applied to a scratch copy of the tree under build-mutation/ (the 
 tree itself is never changed), built there incrementally with ninja, and the tests are run
 with ctest: the quick window and unit tests first, stopping at the first failure, then the
 tests on the X server. A mutant is
-  killed      when a test fails (or the tests run out of time),
+  killed      when a test fails,
+  timed out   when the tests run out of time (counted apart: a hang may be the fault seen,
+              or a slow machine),
   survived    when every test passes,
   not built   when it does not compile (counted apart, neither killed nor survived).
 Survivors listed in scripts/harmless.txt are reported as known harmless, with their reason.
@@ -59,8 +61,9 @@ RULE_FILES = [
 RULE_CAPS = {"compare": 28, "arith": 14, "integer": 30, "colour": 10, "drop-call": 28, "swap": 14}
 DEFAULT_SEED = 16
 
-QUICK_TESTS = "^(unit|form1_tests|question_set_tests|results_tests|about_tests|dpi_tests|random_use_tests|" \
-              "damaged_picture_tests|accessibility_tests|keyboard_tests|window_summary_tests|question_text_tests)$"
+# The quick tests run first: those that tests/CMakeLists.txt labels "fast" (the unit and the
+# window tests), then all the others.
+FAST = "^fast$"
 
 
 @dataclass
@@ -182,8 +185,10 @@ def rule_candidates(path, text):
     return found
 
 
-def rule_mutants(sources, seed, caps, files):
-    by_rule = {rule: [] for rule in caps}
+def rule_candidates_by_rule(sources, files):
+    """Every mutant the rules can make, by rule, as (file, line index, original, replacement,
+    description)."""
+    by_rule = {rule: [] for rule in RULE_CAPS}
     for path in RULE_FILES:
         if files and not any(path.startswith(f) for f in files):
             continue
@@ -199,6 +204,11 @@ def rule_mutants(sources, seed, caps, files):
                 continue
             code = " / ".join(part.strip() for part in old.split("\n"))[:90]
             by_rule[rule].append((path, n, original, replacement, f"{what}: {code}"))
+    return by_rule
+
+
+def rule_mutants(sources, seed, caps, files):
+    by_rule = rule_candidates_by_rule(sources, files)
     chosen = []
     rng = random.Random(seed)
     for rule, cap in caps.items():
@@ -247,6 +257,14 @@ def curated_mutants(sources, files):
                 sys.exit(f"{CURATED}:{number}: the original text occurs {count} times in {path}, not once")
             mutants.append(Mutant(f"C{len(mutants) + 1:02d}", path, original, replacement, description, "curated"))
     return mutants
+
+
+def stale_harmless_rows(sources):
+    """The rows of scripts/harmless.txt that name no mutant the rules or scripts/mutants.txt
+    can make any more: the code they name has changed or gone."""
+    keys = {f"{c[0]}: {c[4]}" for candidates in rule_candidates_by_rule(sources, None).values() for c in candidates}
+    keys |= {m.key for m in curated_mutants(sources, None)}
+    return [key for key in known_harmless() if key not in keys]
 
 
 def known_harmless():
@@ -325,12 +343,12 @@ class Worker:
 
     def tests(self, log):
         deadline = time.time() + self.timeout
-        for selection in (["-R", QUICK_TESTS, "-j4"], ["-E", QUICK_TESTS, "-j3"]):
+        for selection in (["-L", FAST, "-j4"], ["-LE", FAST, "-j3"]):
             left = deadline - time.time()
             code = run(["ctest", "--stop-on-failure", "--output-on-failure", *selection], self.build,
                        timeout=max(1, left), log=log)
             if code is None:
-                return "killed (time-out)"
+                return "timed out"
             if code != 0:
                 return "killed"
         return "passed"
@@ -370,6 +388,8 @@ def main():
         if path.endswith((".cpp", ".h")):
             with open(os.path.join(ROOT, path), encoding="utf-8") as f:
                 sources[path] = f.read()
+    for key in stale_harmless_rows(sources):
+        print(f"warning: scripts/harmless.txt names no mutant there is now: {key}", flush=True)
     mutants = []
     if not args.rules_only:
         mutants += curated_mutants(sources, args.file)
@@ -431,21 +451,22 @@ def main():
         t.join()
 
     harmless = known_harmless()
-    killed = [m for m in mutants if results[m.ident].startswith("killed")]
+    killed = [m for m in mutants if results[m.ident] == "killed"]
+    timed_out = [m for m in mutants if results[m.ident] == "timed out"]
     unbuilt = [m for m in mutants if results[m.ident] == "not built"]
     survived = [m for m in mutants if results[m.ident] == "survived"]
     explained = [m for m in survived if m.key in harmless]
     unexplained = [m for m in survived if m.key not in harmless]
     built = len(mutants) - len(unbuilt)
     lines = [f"mutants: {len(mutants)}, built: {built}, not built: {len(unbuilt)}",
-             f"killed: {len(killed)} of {built} built",
+             f"killed: {len(killed)} of {built} built, timed out: {len(timed_out)}",
              f"survived: {len(survived)} ({len(explained)} known harmless, {len(unexplained)} not)"]
     changing = built - len(explained)
     if changing:
         lines.append(f"killed among those that change behaviour: {len(killed)} of {changing} "
                      f"({100.0 * len(killed) / changing:.1f}%)")
     lines.append(f"time: {(time.time() - started) / 60:.1f} min")
-    for title, group in (("survivors", unexplained), ("known harmless survivors", explained)):
+    for title, group in (("survivors", unexplained), ("timed out", timed_out), ("known harmless survivors", explained)):
         if group:
             lines.append(f"\n{title}:")
             for m in group:
