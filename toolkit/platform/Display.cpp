@@ -79,10 +79,16 @@ bool choosePaintableVisual()
 
 QByteArray selectionOwnerText(const QByteArray& selection, const char* property)
 {
-    // A connection of its own, which may be made before Qt has opened the display.
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    // Qt's connection once Qt has opened the display; before that, a short one of its own.
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* const qtConnection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* const connection = qtConnection ? qtConnection : xcb_connect(nullptr, nullptr);
+    const auto done = [&] {
+        if (connection != qtConnection)
+            xcb_disconnect(connection);
+    };
     if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
+        done();
         return {};
     }
     const xcb_intern_atom_cookie_t selectionCookie =
@@ -110,7 +116,7 @@ QByteArray selectionOwnerText(const QByteArray& selection, const char* property)
     }
     std::free(selectionAtom);
     std::free(propertyAtom);
-    xcb_disconnect(connection);
+    done();
     return text;
 }
 

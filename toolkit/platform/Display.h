@@ -24,9 +24,9 @@ void setDisplayDepth(int bitsPerPixel); // 0 returns to the real display's depth
 bool choosePaintableVisual();
 
 // The text of a property of the window that owns the X selection `selection` on the display
-// DISPLAY names, asked over a short connection of its own, so that it serves before Qt has
-// opened the display; empty where the display cannot be reached, nobody owns the selection
-// or the owner has no such property.
+// DISPLAY names: asked over Qt's connection once Qt has opened the display, and before that
+// over a short connection of its own; empty where the display cannot be reached, nobody owns
+// the selection or the owner has no such property.
 QByteArray selectionOwnerText(const QByteArray& selection, const char* property);
 
 // The integer setting `name` in `settings`, the value of an XSETTINGS manager's
