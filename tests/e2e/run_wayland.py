@@ -199,9 +199,7 @@ class ScaleTwo(Case):
                     self.assertCentred(window, session)
                 window.click("BitBtn1")
                 self.assertEqual(program.finish(), (0, "", ""))
-                self.programs.remove(program)
-                self.sessions.remove(session)
-                session.close()
+                self.close_now(program, session)
 
 
 def main():

@@ -593,9 +593,7 @@ class Placement(Case):
                 self.assertCentredInPlace(window, False, told, frame)
                 window.click("BitBtn1")
                 self.assertEqual(program.finish(), (0, "", ""))
-                self.programs.remove(program)
-                self.sessions.remove(session)
-                session.close()
+                self.close_now(program, session)
 
 
 def main():

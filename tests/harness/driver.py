@@ -331,6 +331,13 @@ class SessionCase(unittest.TestCase):
         self.programs.append(program)
         return program
 
+    def close_now(self, program, session):
+        """`program`, which has ended, and its session, closed before the test goes on:
+        closing fails the test if anything of the session's is left running."""
+        self.programs.remove(program)
+        self.sessions.remove(session)
+        session.close()
+
     def assertOneLine(self, code, out, err, *words):
         """A program that could not run: status 1, nothing on stdout, and on stderr one whole
         line that names the program and says each of `words`."""

@@ -245,26 +245,12 @@ class WaylandSession(XSession):
             except subprocess.TimeoutExpired:
                 self.wm.kill()
                 self.wm.wait()
-        self.bus.stdin.close()
-        try:
-            self.bus.wait(5)
-        except subprocess.TimeoutExpired:
-            self.bus.kill()
-            self.bus.wait()
-        self.bus.stdout.close()
+        self._close_session_bus()
         if self.xvfb is not None:
             self.xvfb.terminate()
             self.xvfb.wait()
         # XWayland ends with the compositor.
-        leftovers = self.wait_for_leftovers_to_end(5)
-        for pid, _ in leftovers:
-            try:
-                os.kill(pid, 9)
-            except ProcessLookupError:
-                pass
-        shutil.rmtree(self.home, ignore_errors=True)
-        if leftovers:
-            raise AssertionError("left running after the session: " + ", ".join(f"{name} ({pid})" for pid, name in leftovers))
+        self._end_leftovers(5)
 
 
 class XSettingsManager:

@@ -228,15 +228,13 @@ class XSession:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
-        # The placeholder ends at the end of its input, and dbus-run-session then stops the bus.
-        self.bus.stdin.close()
-        try:
-            self.bus.wait(5)
-        except subprocess.TimeoutExpired:
-            self.bus.kill()
-            self.bus.wait()
-        self.bus.stdout.close()
-        leftovers = self.wait_for_leftovers_to_end(3)
+        self._close_session_bus()
+        self._end_leftovers(3)
+
+    def _end_leftovers(self, seconds):
+        """Ends whatever of the session's is still running `seconds` after it closed, removes
+        its home, and fails if anything was left."""
+        leftovers = self.wait_for_leftovers_to_end(seconds)
         for pid, _ in leftovers:
             try:
                 os.kill(pid, signal.SIGKILL)
@@ -245,6 +243,16 @@ class XSession:
         shutil.rmtree(self.home, ignore_errors=True)
         if leftovers:
             raise AssertionError("left running after the session: " + ", ".join(f"{name} ({pid})" for pid, name in leftovers))
+
+    def _close_session_bus(self):
+        # The placeholder ends at the end of its input, and dbus-run-session then stops the bus.
+        self.bus.stdin.close()
+        try:
+            self.bus.wait(5)
+        except subprocess.TimeoutExpired:
+            self.bus.kill()
+            self.bus.wait()
+        self.bus.stdout.close()
 
     def leftovers(self):
         """Running processes that carry this session's home in their environment: whatever
