@@ -50,13 +50,21 @@ packages() {
     echo $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES tini | tr ' ' '\n' | sort -u
 }
 
-# Runs "$@" in the root, in namespaces of its own.
+# Runs "$@" in the root, in mount and process namespaces of its own. The first argument says
+# which network: "archive" shares this machine's, to reach the archive; "own" is a network of
+# the command's own with only its loopback, since the X servers and compositors of the tests
+# name their sockets in the network's abstract socket space, where those of this machine's
+# tests would meet them.
 inside() {
-    unshare --mount --propagation private --pid --fork --kill-child "${network[@]}" -- bash -c '
+    local network=$1
+    shift
+    local unshare_network=()
+    [ "$network" = own ] && unshare_network=(--net)
+    unshare --mount --propagation private --pid --fork --kill-child "${unshare_network[@]}" -- bash -c '
         set -e
-        root=$1 sources=$2
-        shift 2
-        [ -z "$OWN_NETWORK" ] || ip link set lo up
+        root=$1 sources=$2 network=$3
+        shift 3
+        [ "$network" != own ] || ip link set lo up
         mount --rbind /dev "$root/dev"
         mount --rbind /sys "$root/sys"
         mount -t proc proc "$root/proc"
@@ -67,23 +75,19 @@ inside() {
         mount -t tmpfs tmpfs "$root/run"
         mount --bind /etc/resolv.conf "$root/etc/resolv.conf"
         mount --bind "$sources" "$root/src"
-        init=()
-        [ -x "$root/usr/bin/tini" ] && init=(/usr/bin/tini --)
-        exec chroot "$root" "${init[@]}" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        exec chroot "$root" /usr/bin/tini -- /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive \
             ${TIVERON_RANDOM_SEED:+TIVERON_RANDOM_SEED=$TIVERON_RANDOM_SEED} \
             /bin/bash -c "cd /src && exec \"\$@\"" command "$@"
-    ' bash "$root" "$PWD" "$@"
+    ' bash "$root" "$PWD" "$network" "$@"
 }
-# What changes the root reaches the archive; the command itself runs in a network of its own,
-# with only its loopback: the X servers and compositors of its tests name their sockets in
-# the network's abstract socket space, where those of this machine's tests would meet them.
-network=()
 
-# A booted system has a machine ID, which D-Bus needs to start a session bus for a display.
+# Made whole, with the machine ID that a booted system has and D-Bus needs to start a session
+# bus for a display, and nothing that dpkg finds broken (a root from before tini was among
+# its packages cannot even run the check, and is made again).
 usable() {
     [ -f "$made" ] && [ -x "$root/bin/bash" ] && [ -d "$root/src" ] && [ -s "$root/etc/machine-id" ] &&
-        [ -z "$(inside dpkg --audit 2>&1)" ]
+        [ -z "$(inside own dpkg --audit 2>&1)" ]
 }
 
 make_root() {
@@ -105,15 +109,15 @@ make_root() {
 # Brings the root up to date with the archive and the package lists: only what has changed
 # since is fetched.
 refresh() {
-    inside apt-get update -q -o Acquire::Retries=2 > "$folder/update.log" 2>&1 ||
+    inside archive apt-get update -q -o Acquire::Retries=2 > "$folder/update.log" 2>&1 ||
         fail "apt-get update in the root could not reach the archive (see build-debian13/update.log)"
-    if [ -n "$(inside apt-get -s -q dist-upgrade | grep '^Inst ')" ]; then
+    if [ -n "$(inside archive apt-get -s -q dist-upgrade | grep '^Inst ')" ]; then
         echo "Debian 13 leg: bringing the root up to date"
-        inside apt-get dist-upgrade -y -q > "$folder/upgrade.log" 2>&1 ||
+        inside archive apt-get dist-upgrade -y -q > "$folder/upgrade.log" 2>&1 ||
             fail "the root could not be brought up to date (see build-debian13/upgrade.log)"
     fi
     # What the lists have gained since the root was made.
-    inside bash -c '. scripts/packages.sh && install_missing "$@"' bash $(packages) > "$folder/install.log" 2>&1 ||
+    inside archive bash -c '. scripts/packages.sh && install_missing "$@"' bash $(packages) > "$folder/install.log" 2>&1 ||
         fail "the packages of the test command could not be installed in the root (see build-debian13/install.log)"
 }
 
@@ -127,5 +131,4 @@ if usable; then
 else
     make_root
 fi
-network=(--net)
-OWN_NETWORK=yes inside "$@"
+inside own "$@"
